@@ -1,0 +1,76 @@
+// The forms runtime's services on Win32: window timers, message boxes, the event loop,
+// the application's folder and screen, pictures from resources and system colours.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/forms/runtime.h"
+#include "platform/win32/windows_api.h"
+
+namespace zv::platform {
+
+// Window timers on a message-only window of the user-interface thread.
+class Win32TimerService final : public forms::TimerService {
+ public:
+  explicit Win32TimerService(HINSTANCE instance);
+  ~Win32TimerService() override;
+  Win32TimerService(const Win32TimerService&) = delete;
+  Win32TimerService& operator=(const Win32TimerService&) = delete;
+
+  void Start(forms::Timer& timer, int intervalMs) override;
+  void Stop(forms::Timer& timer) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void OnTimer(UINT_PTR id);
+  HWND window_ = nullptr;
+  std::map<UINT_PTR, forms::Timer*> byId_;
+  std::map<forms::Timer*, UINT_PTR> byTimer_;
+  UINT_PTR nextId_ = 1;
+};
+
+class Win32MessageBoxes final : public forms::MessageBoxService {
+ public:
+  void Show(std::string_view text, forms::MessageIcon icon) override;
+};
+
+// Dispatches one message as the program's loops do (keyboard navigation between controls included).
+void DispatchUiMessage(MSG& msg);
+
+class Win32EventLoop final : public forms::EventLoop {
+ public:
+  void DoEvents() override;
+  void Quit() override;
+  // The program's message loop; returns when Quit was asked for.
+  int Run();
+
+ private:
+  bool quitting_ = false;
+};
+
+class Win32Application final : public forms::Application {
+ public:
+  std::string Folder() override;
+  std::string ExeName() override;
+  Size ScreenSize() override;
+};
+
+// Pictures embedded in the executable as RCDATA resources holding BMP files.
+class ResourcePictures final : public forms::PictureSource {
+ public:
+  explicit ResourcePictures(HINSTANCE instance) : instance_(instance) {}
+  const Picture* Find(std::string_view name) override;
+
+ private:
+  HINSTANCE instance_;
+  std::map<std::string, std::optional<Picture>, std::less<>> cache_;
+};
+
+class Win32SystemColors final : public forms::SystemColors {
+ public:
+  Color Get(int index) override { return GetSysColor(index); }
+};
+
+}  // namespace zv::platform

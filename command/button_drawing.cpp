@@ -33,8 +33,9 @@ class ButtonPainter {
         s_(s),
         w_(s.width),
         h_(s.height),
-        focused_(s.hasFocus && p.showFocusRect),
-        emphasised_(p.showFocusRect && (s.hasFocus || conditions.displayAsDefault)) {}
+        focused_(s.hasFocus && conditions.focusCues && p.showFocusRect),
+        emphasised_(p.showFocusRect &&
+                    ((s.hasFocus && conditions.focusCues) || conditions.displayAsDefault)) {}
 
   void Paint(const PaintConditions& conditions) {
     DrawRect(c_, 0, 0, w_, h_, pal_.face, false);

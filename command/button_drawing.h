@@ -13,6 +13,7 @@ struct PaintConditions {
   std::uint8_t state = kStateNormal;  // kStateNormal or kStatePressed; others draw only the face colour
   bool enabled = true;
   bool displayAsDefault = false;  // the container shows this button as its default button
+  bool focusCues = true;          // focus marks show (the keyboard has been used in the window)
 };
 
 // Paints on a canvas of state.width × state.height pixels. Writes the tops of the two caption

@@ -122,6 +122,10 @@ void Command::OnGotFocus() {
   Redraw();
 }
 
+void Command::OnFocusCuesShown() {
+  if (state_.hasFocus) Redraw();
+}
+
 void Command::OnLostFocus() {
   state_.hasFocus = false;
   Redraw();

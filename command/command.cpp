@@ -160,7 +160,8 @@ void Command::DrawButton(std::uint8_t state, bool force) {
   forms::HostedSurface* surface = Surface();
   Canvas* canvas = surface ? surface->GetCanvas() : nullptr;
   if (canvas == nullptr) return;
-  PaintButton(*canvas, properties_, palette_, state_, {state, Enabled(), DisplayAsDefault()});
+  PaintButton(*canvas, properties_, palette_, state_,
+              {state, Enabled(), DisplayAsDefault(), FocusCuesShown()});
   surface->Present();
 }
 

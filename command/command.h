@@ -99,6 +99,7 @@ class Command : public forms::HostedControl {
   void OnKeyPress(int keyAscii) override;
   void OnKeyUp(int keyCode, int shift) override;
   void OnGotFocus() override;
+  void OnFocusCuesShown() override;
   void OnLostFocus() override;
   void OnAccessKey() override;
   // An ambient property of the container (its font, the default-button flag) changed.

@@ -65,6 +65,8 @@ class CpuMonitor final : public forms::HostedControl {
   void OnDpiChanged() override;
   void OnDblClick() override { DblClick(); }
   void OnTerminate() override { Terminate(); }
+  // The chart only shows: it takes no keys, so the Tab key passes it by.
+  bool TabStop() const override { return false; }
 
   // Methods.
   void Refresh();  // presents the retained image again; draws nothing new

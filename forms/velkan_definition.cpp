@@ -181,17 +181,25 @@ void AddWindowControls(FormDefinition& d) {
     const char* picture;
     Point selected;
     Point normal;
+    int tabIndex;
   };
-  const Nav navs[] = {{"ImageStatus", "nav_status", {1, 290}, {0, 136}},
-                      {"ImageRecords", "nav_records", {0, 328}, {0, 171}},
-                      {"ImageSettings", "nav_settings", {1, 370}, {0, 206}},
-                      {"ImageAbout", "nav_about", {0, 408}, {0, 241}}};
+  // Each entry is a tab stop after the pages' controls, in the order the column shows them; its selected and
+  // normal looks share the place, and only one of them shows.
+  const Nav navs[] = {{"ImageStatus", "nav_status", {1, 290}, {0, 136}, 10},
+                      {"ImageRecords", "nav_records", {0, 328}, {0, 171}, 12},
+                      {"ImageSettings", "nav_settings", {1, 370}, {0, 206}, 11},
+                      {"ImageAbout", "nav_about", {0, 408}, {0, 241}, 13}};
   for (const Nav& n : navs) {
     const std::string base = n.picture;
-    c.push_back(ImageAt(n.name, 0, "", PixelsToTwips(n.selected.x), PixelsToTwips(n.selected.y),
-                        PixelsToTwips(199), PixelsToTwips(36), base + "_selected"));
-    c.push_back(ImageAt(n.name, 1, "", PixelsToTwips(n.normal.x), PixelsToTwips(n.normal.y),
-                        PixelsToTwips(199), PixelsToTwips(36), base + "_normal"));
+    for (int look = 0; look < 2; ++look) {
+      const Point at = look == 0 ? n.selected : n.normal;
+      auto entry = ImageAt(n.name, look, "", PixelsToTwips(at.x), PixelsToTwips(at.y), PixelsToTwips(199),
+                           PixelsToTwips(36), base + (look == 0 ? "_selected" : "_normal"));
+      entry.tabStop = true;
+      entry.focusMark = {4, 4, 184, 32};  // inside the entry's face, left of the selected look's arrow
+      entry.tabIndex = n.tabIndex;
+      c.push_back(entry);
+    }
   }
   c.push_back(
       Page("PictureState", PixelsToTwips(208), PixelsToTwips(136), PixelsToTwips(553), PixelsToTwips(377)));

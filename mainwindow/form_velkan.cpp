@@ -5,6 +5,7 @@
 #include "mainwindow/control_lookup.h"
 #include "memory/taskbar.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/tab_order.h"
 
 namespace zv::mainwindow {
 namespace {
@@ -109,11 +110,20 @@ void FormVelkan::WireEvents() {
     LabelHomePage2_MouseMove(e.button, e.shift, e.x, e.y);
   };
   pictureAbout_->onMouseMove = [this](MouseEvent& e) { PictureAbout_MouseMove(e.button, e.shift, e.x, e.y); };
+  for (auto [container, page] : PagesInNavigationOrder()) {
+    for (forms::Image* entry : NavigationEntry(page)) {
+      entry->onKeyDown = [this, page](int keyCode, int shift) {
+        return Navigation_KeyDown(page, keyCode, shift);
+      };
+    }
+  }
   WireSettingsEvents();
 }
 
 void FormVelkan::Form_Load() {
   if (!RunStartupSteps()) ShowUnknownError();
+  // The window opens with the focus on the free-memory button.
+  form_.Focus(*commandFreeMemory_);
   if (checkAutoMin_->Value() != 1) form_.Show();
 }
 
@@ -201,6 +211,50 @@ void FormVelkan::SelectPage(Page page) {
       labelState_->SetCaption("关于软件");
       break;
   }
+  // The focus does not stay on what the page change hid: it goes to the selected entry.
+  if (forms::Control* focused = form_.Focused(); focused != nullptr && !forms::CanTakeFocus(*focused)) {
+    FocusNavigationEntry(page);
+  }
+}
+
+const FormVelkan::NavImages& FormVelkan::NavigationEntry(Page page) const {
+  switch (page) {
+    case Page::Records:
+      return imageRecords_;
+    case Page::Settings:
+      return imageSettings_;
+    case Page::About:
+      return imageAbout_;
+    case Page::Status:
+      break;
+  }
+  return imageStatus_;
+}
+
+void FormVelkan::FocusNavigationEntry(Page page) {
+  for (forms::Image* look : NavigationEntry(page)) {
+    if (look->Visible()) form_.Focus(*look);
+  }
+}
+
+bool FormVelkan::Navigation_KeyDown(Page page, int keyCode, int shift) {
+  if ((shift & (forms::kShiftMask | forms::kCtrlMask | forms::kAltMask)) != 0) return false;
+  if (keyCode == forms::key::kEnter || keyCode == forms::key::kSpace) {
+    SelectPage(page);
+    FocusNavigationEntry(page);
+    return true;
+  }
+  if (!forms::key::IsArrow(keyCode)) return false;
+  const auto pages = PagesInNavigationOrder();
+  std::size_t at = 0;
+  while (at < pages.size() && pages[at].second != page) ++at;
+  const bool back = keyCode == forms::key::kUp || keyCode == forms::key::kLeft;
+  // The column does not wrap round, like the platform's tab controls.
+  if (back ? at == 0 : at + 1 >= pages.size()) return true;
+  const Page next = pages[back ? at - 1 : at + 1].second;
+  SelectPage(next);
+  FocusNavigationEntry(next);
+  return true;
 }
 
 std::array<std::pair<forms::PictureBox*, FormVelkan::Page>, 4> FormVelkan::PagesInNavigationOrder() const {

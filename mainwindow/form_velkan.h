@@ -112,7 +112,7 @@ class FormVelkan {
   // Shows and activates the main window and brings it back from the minimised state.
   void RestoreMainWindow();
   // Pops the tray menu up at the cursor; returns when the menu closed and its command ran.
-  void ShowTrayMenu();
+  void ShowTrayMenu(std::optional<Point> at = std::nullopt);
   // The tray menu's exit command: removes the icon, gives the window its own procedure back,
   // unloads this window, the mini window and the menu form, then ends the message loop. Objects
   // stay alive; handlers still running (a release pass, a message box) unwind as the loop quits.
@@ -134,6 +134,10 @@ class FormVelkan {
   void SelectPage(Page page);
   // The pages in the order the navigation shows them, each with its container.
   std::array<std::pair<forms::PictureBox*, Page>, 4> PagesInNavigationOrder() const;
+  const NavImages& NavigationEntry(Page page) const;
+  // Enter or Space on a navigation entry selects its page; an arrow key selects the entry before or after.
+  bool Navigation_KeyDown(Page page, int keyCode, int shift);
+  void FocusNavigationEntry(Page page);
   static void ShowChromeLook(const ChromeImages& images, int look);
   void ChromeMouseUp(const ChromeImages& images);
   void OpenHomePage();

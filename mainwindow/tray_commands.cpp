@@ -46,7 +46,9 @@ void FormVelkan::InstallTrayIcon() {
       hooks_, services_.windows,
       tray::TrayActions{.restoreMainWindow = [this] { RestoreMainWindow(); },
                         .showTrayMenu = [this] { ShowTrayMenu(); },
-                        .addTrayIcon = [this] { trayIcon_->AddTrayIcon(form_.Handle()); }});
+                        .showTrayMenuAt = [this](std::optional<Point> at) { ShowTrayMenu(at); },
+                        .addTrayIcon = [this] { trayIcon_->AddTrayIcon(form_.Handle()); },
+                        .iconVersion = [this] { return trayIcon_->Version(); }});
   subClass_->RegisterTaskbarCreated();
   subClass_->RegisterShowMainWindow();
   trayIcon_->AddTrayIcon(form_.Handle());
@@ -58,8 +60,8 @@ void FormVelkan::RestoreMainWindow() {
   services_.windows.Send(form_.Handle(), kWmSysCommand, kScRestore, 0);
 }
 
-void FormVelkan::ShowTrayMenu() {
-  if (!exiting_) MenuForm().PopUpTrayMenu();
+void FormVelkan::ShowTrayMenu(std::optional<Point> at) {
+  if (!exiting_) MenuForm().PopUpTrayMenu(at);
 }
 
 void FormVelkan::ExitProgram() {

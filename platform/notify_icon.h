@@ -20,7 +20,13 @@ namespace notifyflag {
 constexpr std::uint32_t kMessage = 0x1;
 constexpr std::uint32_t kIcon = 0x2;
 constexpr std::uint32_t kTip = 0x4;
+constexpr std::uint32_t kShowTip = 0x80;  // version 4 shows the standard tip only when asked
 }  // namespace notifyflag
+
+// Versions of the icon's behaviour (NIM_SETVERSION): 3 (Windows 2000 and XP) adds keyboard selection,
+// 4 (Vista on) also puts the icon's id and the place of the event in the callback's parameters.
+constexpr unsigned kNotifyIconVersion3 = 3;
+constexpr unsigned kNotifyIconVersion4 = 4;
 
 // The platform keeps at most this many characters (UTF-16 units) of the tip; the rest is cut.
 constexpr std::size_t kMaxNotifyTipChars = 63;
@@ -43,6 +49,9 @@ class NotifyIcons {
   // Shell_NotifyIcon(NIM_ADD / NIM_DELETE); true when the shell accepted the request.
   virtual bool Add(const NotifyIconData& data) = 0;
   virtual bool Delete(const NotifyIconData& data) = 0;
+  // Shell_NotifyIcon(NIM_MODIFY / NIM_SETVERSION) for an icon already added.
+  virtual bool Modify(const NotifyIconData& data) = 0;
+  virtual bool SetVersion(const NotifyIconData& data, unsigned version) = 0;
 };
 
 }  // namespace zv::platform

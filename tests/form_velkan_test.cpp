@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/forms/keys.h"
+#include "platform/forms/painter.h"
 #include "tests/main_window_rig.h"
 #include "tests/settings_files.h"
 #include "tests/startup_journal.h"
@@ -135,6 +136,82 @@ TEST_F(FormVelkanTest, CtrlTabWalksThePagesAndEscHidesTheWindow) {
   EXPECT_FALSE(form().Visible());
   EXPECT_FALSE(host.loop.QuitRequested());
   EXPECT_TRUE(form().FindTimer("TimerGetMemoryState")->Running());
+}
+
+// The window opens with the focus on the free-memory button, its mark hidden until the keyboard is used.
+// Tab passes the chart by and reaches the navigation entries after the page's controls; on an entry Enter or
+// Space selects its page and the arrows the entry before or after (the column does not wrap). The focus
+// follows the entry to its selected look, and leaves the controls of a page that a page change hides.
+TEST_F(FormVelkanTest, TheKeyboardReachesEveryPageThroughTheNavigationColumn) {
+  Load();
+  auto& keyboard = host.backend.Keyboard();
+  auto press = [&](int key, int modifiers = 0) { keyboard.Press(form(), key, modifiers); };
+  auto focused = [&] {
+    const Control* c = form().Focused();
+    return c == nullptr ? std::string("none")
+                        : c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : "");
+  };
+  EXPECT_EQ(focused(), "CommandFreeMemory");
+  EXPECT_FALSE(form().FocusCuesShown());
+
+  struct Step {
+    int key;
+    int modifiers;
+    const char* page;
+    const char* focus;
+  };
+  const Step steps[] = {
+      {forms::key::kTab, 0, "PictureState", "ImageStatus0"},
+      {forms::key::kDown, 0, "PictureSettings", "ImageSettings0"},
+      {forms::key::kRight, 0, "PictureRecords", "ImageRecords0"},
+      {forms::key::kUp, 0, "PictureSettings", "ImageSettings0"},
+      {forms::key::kTab, 0, "PictureSettings", "ImageRecords1"},
+      {forms::key::kTab, 0, "PictureSettings", "ImageAbout1"},
+      {forms::key::kEnter, 0, "PictureAbout", "ImageAbout0"},
+      {forms::key::kDown, 0, "PictureAbout", "ImageAbout0"},
+      {forms::key::kTab, forms::kShiftMask, "PictureAbout", "ImageRecords1"},
+      {forms::key::kSpace, 0, "PictureRecords", "ImageRecords0"},
+      {forms::key::kTab, 0, "PictureRecords", "ImageAbout1"},
+      {forms::key::kTab, 0, "PictureRecords", "TextRecords"},
+      // The records box is hidden with its page: the focus goes to the entry of the page now shown.
+      {forms::key::kTab, forms::kCtrlMask, "PictureAbout", "ImageAbout0"},
+      {forms::key::kTab, forms::kCtrlMask | forms::kShiftMask, "PictureRecords", "ImageRecords0"},
+  };
+  for (const Step& s : steps) {
+    press(s.key, s.modifiers);
+    EXPECT_EQ(VisiblePages(), s.page) << "key " << s.key << " modifiers " << s.modifiers;
+    EXPECT_EQ(focused(), s.focus) << "key " << s.key << " modifiers " << s.modifiers;
+  }
+  EXPECT_TRUE(form().FocusCuesShown());
+}
+
+// The focused entry's mark is drawn inside it, and only once the keyboard has been used in the window.
+TEST_F(FormVelkanTest, TheFocusedEntryShowsItsMarkOnceTheKeyboardIsUsed) {
+  Load();
+  const Size client = form().ClientSize();
+  auto paint = [&] {
+    std::vector<std::uint32_t> bits(static_cast<std::size_t>(client.width * client.height));
+    Canvas canvas(bits, client.width, client.height, &host.text);
+    forms::PaintSurface(form(), canvas, {host.pictures, host.colors}, {0, 0, client.width, client.height});
+    return bits;
+  };
+  const std::vector<std::uint32_t> plain = paint();
+  form().Focus(At("ImageSettings", 1));
+  EXPECT_EQ(paint(), plain) << "a mark before the keyboard was used";
+  form().ShowFocusCues();
+  const std::vector<std::uint32_t> marked = paint();
+  const Rect entry = At("ImageSettings", 1).PixelBounds();
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < client.height; ++y) {
+    for (int x = 0; x < client.width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * client.width + x);
+      if (marked[i] == plain[i]) continue;
+      (entry.Contains({x, y}) ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(FormVelkanTest, PageTitleAndSettingsLinkNavigate) {

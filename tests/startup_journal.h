@@ -170,6 +170,10 @@ class JournaledNotifyIcons final : public platform::NotifyIcons {
     journal_.Write("tray icon deleted");
     return inner_.Delete(data);
   }
+  bool Modify(const platform::NotifyIconData& data) override { return inner_.Modify(data); }
+  bool SetVersion(const platform::NotifyIconData& data, unsigned version) override {
+    return inner_.SetVersion(data, version);
+  }
 
  private:
   platform::NotifyIcons& inner_;

@@ -31,6 +31,36 @@ TEST_F(TrayIconTest, TheRecordCarriesTheWindowTheCallbackTheTipAndTheLoadedPictu
   EXPECT_EQ(*shown, tray.TrayIconData());
 }
 
+// The icon declares the newest version the shell takes, so that it answers the keyboard: 4, with the
+// standard tip asked for again (version 4 hides it otherwise), or 3 on Windows 2000 and XP. An older shell
+// refuses both and the icon stays as it was added.
+TEST_F(TrayIconTest, TheIconDeclaresTheNewestVersionTheShellTakes) {
+  using Op = platform::FakeNotifyIcons::Op;
+  struct Case {
+    unsigned shellVersion;
+    unsigned version;
+    std::uint32_t shownFlags;
+    std::vector<Op> ops;
+  };
+  const Case cases[] = {
+      {4, 4, 0x87, {Op::kAdd, Op::kSetVersion, Op::kModify}},
+      {3, 3, 0x07, {Op::kAdd, Op::kSetVersion, Op::kSetVersion}},
+      {0, 0, 0x07, {Op::kAdd, Op::kSetVersion, Op::kSetVersion}},
+  };
+  for (const Case& c : cases) {
+    platform::FakeNotifyIcons shell;
+    shell.shellVersion = c.shellVersion;
+    ModuleTrayIcon tray(shell, app);
+    tray.AddTrayIcon(kWindow);
+    EXPECT_EQ(tray.Version(), c.version) << "shell version " << c.shellVersion;
+    ASSERT_NE(shell.Shown(kWindow, 0), nullptr);
+    EXPECT_EQ(shell.Shown(kWindow, 0)->flags, c.shownFlags) << "shell version " << c.shellVersion;
+    std::vector<Op> ops;
+    for (const auto& call : shell.calls) ops.push_back(call.op);
+    EXPECT_EQ(ops, c.ops) << "shell version " << c.shellVersion;
+  }
+}
+
 TEST_F(TrayIconTest, AtADriveRootThePathHasOneSeparator) {
   app.folder = "C:\\";
   ModuleTrayIcon tray(icons, app);

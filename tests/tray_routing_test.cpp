@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@ class SubClassTest : public ::testing::Test {
     hooks.savedResult = 77;
   }
   // What the filter did with one message: the action it took, or "saved" when it passed it on.
-  std::string Route(std::uint32_t message, std::intptr_t lParam) {
+  std::string Route(std::uint32_t message, std::intptr_t lParam, std::uintptr_t wParam = 0x1234) {
     actions.clear();
     hooks.passedOn.clear();
-    const std::intptr_t result = hooks.Deliver(kWindow, message, 0x1234, lParam);
+    const std::intptr_t result = hooks.Deliver(kWindow, message, wParam, lParam);
     if (hooks.passedOn.empty()) return actions + " -> " + std::to_string(result);
     const headless::HeadlessWindowHooks::Message expected{
-        headless::HeadlessWindowHooks::OwnProcedure(kWindow), kWindow, message, 0x1234, lParam};
+        headless::HeadlessWindowHooks::OwnProcedure(kWindow), kWindow, message, wParam, lParam};
     EXPECT_EQ(hooks.passedOn.size(), 1u);
     EXPECT_EQ(hooks.passedOn.front(), expected) << "passed on changed";
     return actions + "saved -> " + std::to_string(result);
@@ -42,10 +43,18 @@ class SubClassTest : public ::testing::Test {
   headless::HeadlessWindowHooks hooks;
   platform::FakeWindowMessages windows;
   std::string actions;
+  unsigned iconVersion = 0;
   ModuleSubClass subClass{hooks, windows,
                           TrayActions{.restoreMainWindow = [this] { actions += "restore"; },
                                       .showTrayMenu = [this] { actions += "menu"; },
-                                      .addTrayIcon = [this] { actions += "add icon"; }}};
+                                      .showTrayMenuAt =
+                                          [this](std::optional<Point> at) {
+                                            actions += at ? "menu at " + std::to_string(at->x) + "," +
+                                                                std::to_string(at->y)
+                                                          : "menu at the cursor";
+                                          },
+                                      .addTrayIcon = [this] { actions += "add icon"; },
+                                      .iconVersion = [this] { return iconVersion; }}};
 };
 
 TEST_F(SubClassTest, TheIconsTwoActionsTheShellsRestartAndASecondStart) {
@@ -76,13 +85,41 @@ TEST_F(SubClassTest, TheIconsTwoActionsTheShellsRestartAndASecondStart) {
 
 // Mouse moves, single clicks, releases, the middle button, the keyboard's select and anything else.
 TEST_F(SubClassTest, EveryOtherNotificationOfTheIconReachesTheSavedProcedure) {
-  std::vector<std::intptr_t> others = {0, 0x400, 0x7B, -1};
+  std::vector<std::intptr_t> others = {0, 0x400, -1};
   for (std::intptr_t mouse = 0x200; mouse <= 0x20E; ++mouse) {
     if (mouse != kWmLButtonDblClk && mouse != kWmRButtonDown) others.push_back(mouse);
   }
   for (std::intptr_t lParam : others) {
     EXPECT_EQ(Route(kTrayCallbackMessage, lParam), "saved -> 77") << std::hex << "lParam 0x" << lParam;
   }
+}
+
+// From version 3 on the shell also reports the keyboard: Enter or Space on the icon restores the window, and
+// its context-menu event opens the menu, except right after a right-button press, which opened it already.
+// Version 4 packs the icon's id into lParam's high word and the event's screen point into wParam.
+TEST_F(SubClassTest, TheIconsKeyboardSelectionAndContextMenu) {
+  struct Case {
+    unsigned version;
+    std::intptr_t lParam;
+    std::uintptr_t wParam;
+    const char* expected;
+  };
+  const std::uintptr_t point = (std::uintptr_t{700} << 16) | 1500;  // x 1500, y 700
+  const Case cases[] = {
+      {3, kNinKeySelect, 0, "restore -> 0"},
+      {3, kWmContextMenu, 0, "menu at the cursor -> 0"},
+      {4, kNinKeySelect | (1 << 16), point, "restore -> 0"},
+      {4, kWmContextMenu, point, "menu at 1500,700 -> 0"},
+      {4, kWmLButtonDblClk | (1 << 16), point, "restore -> 0"},
+  };
+  for (const Case& c : cases) {
+    iconVersion = c.version;
+    EXPECT_EQ(Route(kTrayCallbackMessage, c.lParam, c.wParam), c.expected)
+        << std::hex << "version " << c.version << " lParam 0x" << c.lParam;
+  }
+  EXPECT_EQ(Route(kTrayCallbackMessage, kWmRButtonDown), "menu -> 0");
+  EXPECT_EQ(Route(kTrayCallbackMessage, kWmContextMenu, point), " -> 0") << "the right button's menu, twice";
+  EXPECT_EQ(Route(kTrayCallbackMessage, kWmContextMenu, point), "menu at 1500,700 -> 0");
 }
 
 TEST_F(SubClassTest, OtherMessagesAreNeverTakenForIconNotifications) {

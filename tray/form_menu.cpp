@@ -35,12 +35,12 @@ void FormMenu::WireItem(std::string_view name, void (FormMenu::*handler)()) {
   item->onClick = [this, handler] { (this->*handler)(); };
 }
 
-void FormMenu::PopUpTrayMenu() {
+void FormMenu::PopUpTrayMenu(std::optional<Point> at) {
   if (open_ || form_.Unloaded()) return;
   if (!form_.Loaded()) backend_.Load(form_);
   (void)windows_.SetForeground(form_.Handle());
   open_ = true;
-  menu_.Popup(menus_, form_.Handle());
+  menu_.Popup(menus_, form_.Handle(), at);
   open_ = false;
 }
 

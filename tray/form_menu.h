@@ -32,7 +32,7 @@ class FormMenu {
   // Loads the form (never showing it), makes it the foreground window so that the menu closes when
   // the user clicks elsewhere, then pops m_Menu up at the cursor. Returns once the chosen command
   // ran. A request while the menu is already open is ignored.
-  void PopUpTrayMenu();
+  void PopUpTrayMenu(std::optional<Point> at = std::nullopt);
   // Nothing happens for a form never loaded.
   void Unload();
 

@@ -2,7 +2,10 @@
 // main window brought forward by a later start, everything else to the window's own procedure.
 #include "tray/module_sub_class.h"
 
+#include <utility>
+
 #include "platform/instance_guard.h"
+#include "platform/notify_icon.h"
 #include "tray/module_tray_icon.h"
 
 namespace zv::tray {
@@ -41,14 +44,7 @@ void ModuleSubClass::Uninstall() {
 
 std::intptr_t ModuleSubClass::WindowProc(platform::WindowHandle window, std::uint32_t message,
                                          std::uintptr_t wParam, std::intptr_t lParam) {
-  if (message == kTrayCallbackMessage && lParam == kWmLButtonDblClk) {
-    Run(actions_.restoreMainWindow);
-    return 0;
-  }
-  if (message == kTrayCallbackMessage && lParam == kWmRButtonDown) {
-    Run(actions_.showTrayMenu);
-    return 0;
-  }
+  if (message == kTrayCallbackMessage && OnIconEvent(wParam, lParam)) return 0;
   // 0 means the registration failed; no message is then taken for the broadcast.
   if (taskbarCreatedMessage_ != 0 && message == taskbarCreatedMessage_) {
     Run(actions_.addTrayIcon);
@@ -59,6 +55,38 @@ std::intptr_t ModuleSubClass::WindowProc(platform::WindowHandle window, std::uin
     return 0;
   }
   return hooks_.CallSaved(prevWindowProc_, window, message, wParam, lParam);
+}
+
+// Version 4 puts the event in the low word of lParam (the icon's id in the high word) and the event's screen
+// point in wParam; earlier versions pass the event as lParam.
+bool ModuleSubClass::OnIconEvent(std::uintptr_t wParam, std::intptr_t lParam) {
+  const unsigned version = actions_.iconVersion ? actions_.iconVersion() : 0;
+  const auto event = static_cast<std::uint32_t>(lParam) & 0xFFFFu;
+  switch (event) {
+    case kWmLButtonDblClk:
+    case kNinKeySelect:
+      Run(actions_.restoreMainWindow);
+      return true;
+    case kWmRButtonDown:
+      menuFromRightButton_ = true;
+      Run(actions_.showTrayMenu);
+      return true;
+    case kWmContextMenu: {
+      if (std::exchange(menuFromRightButton_, false)) return true;
+      std::optional<Point> at;
+      if (version >= platform::kNotifyIconVersion4) {
+        at = Point{static_cast<std::int16_t>(wParam & 0xFFFFu),
+                   static_cast<std::int16_t>((wParam >> 16) & 0xFFFFu)};
+      }
+      if (actions_.showTrayMenuAt) actions_.showTrayMenuAt(at);
+      return true;
+    }
+    case kWmMouseMove:
+      menuFromRightButton_ = false;
+      return false;
+    default:
+      return false;
+  }
 }
 
 }  // namespace zv::tray

@@ -5,19 +5,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/forms/runtime.h"
 #include "platform/window_messages.h"
 
 namespace zv::tray {
 
+// The icon's events, as the callback message carries them.
+constexpr std::uint32_t kWmContextMenu = 0x7B;
+constexpr std::uint32_t kWmMouseMove = 0x200;
 constexpr std::uint32_t kWmLButtonDblClk = 0x203;
 constexpr std::uint32_t kWmRButtonDown = 0x204;
+constexpr std::uint32_t kNinKeySelect = 0x401;  // Enter or Space on the icon selected with the keyboard
 
 struct TrayActions {
-  std::function<void()> restoreMainWindow;  // left double-click on the icon; the program started again
+  std::function<void()> restoreMainWindow;  // left double-click on the icon or its keyboard selection; the
+                                            // program started again
   std::function<void()> showTrayMenu;       // right button pressed on the icon
-  std::function<void()> addTrayIcon;        // the taskbar was created again
+  // Shift+F10 or the Applications key on the icon: the menu at that screen point, or at the cursor.
+  std::function<void(std::optional<Point>)> showTrayMenuAt;
+  std::function<void()> addTrayIcon;      // the taskbar was created again
+  std::function<unsigned()> iconVersion;  // the version the shell took for the icon
 };
 
 class ModuleSubClass {
@@ -52,6 +61,10 @@ class ModuleSubClass {
   std::uint32_t taskbarCreatedMessage_ = 0;
   std::uint32_t showMainWindowMessage_ = 0;
   platform::WindowHandle hooked_ = 0;
+  // The menu opened on the right button: the shell's context-menu event that follows it is no second request.
+  bool menuFromRightButton_ = false;
+
+  bool OnIconEvent(std::uintptr_t wParam, std::intptr_t lParam);
 };
 
 }  // namespace zv::tray

@@ -24,8 +24,20 @@ void ModuleTrayIcon::AddTrayIcon(platform::WindowHandle mainWindow) {
   // Not retried when the shell refuses: its next "TaskbarCreated" brings the icon back.
   (void)icons_.Add(data_);
   added_ = true;
+  DeclareVersion();
   // The previous picture goes only now that the shell has the new one.
   icon_ = std::move(icon);
+}
+
+// The icon answers the keyboard from version 3 on. Version 4 hides the standard tip unless asked to show it.
+void ModuleTrayIcon::DeclareVersion() {
+  if (icons_.SetVersion(data_, platform::kNotifyIconVersion4)) {
+    version_ = platform::kNotifyIconVersion4;
+    data_.flags |= platform::notifyflag::kShowTip;
+    (void)icons_.Modify(data_);
+    return;
+  }
+  version_ = icons_.SetVersion(data_, platform::kNotifyIconVersion3) ? platform::kNotifyIconVersion3 : 0;
 }
 
 void ModuleTrayIcon::RemoveTrayIcon() {

@@ -26,6 +26,8 @@ class ModuleTrayIcon {
   void RemoveTrayIcon();
 
   const platform::NotifyIconData& TrayIconData() const { return data_; }
+  // The version the shell took for the icon: 4, 3, or 0 when it took none.
+  unsigned Version() const { return version_; }
   // vk.ico in the program's folder.
   std::string IconPath() const;
 
@@ -35,6 +37,9 @@ class ModuleTrayIcon {
   platform::NotifyIconData data_;
   platform::Icon icon_;  // the picture the shell shows; kept until the icon is removed or replaced
   bool added_ = false;
+  unsigned version_ = 0;
+
+  void DeclareVersion();
 };
 
 }  // namespace zv::tray

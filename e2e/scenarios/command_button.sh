@@ -46,30 +46,32 @@ sleep 0.2
 xdotool click 1
 zv_poll 10 zv_no_message_box || zv_check_failed "the message box did not close"
 
-# Tab moves the focus along the settings page's tab order (the interval list is disabled while the
-# automatic release is off, so the focus passes over it).
+# Tab moves the focus along the settings page's tab order, then down the navigation column (the interval
+# list is disabled while the automatic release is off, so the focus passes over it).
 focused_control() {
-  local name
-  for name in CheckAutorun CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory ComboInterval CommandOK \
-    CommandCancel; do
-    [[ $(zv_query "$name" 2>/dev/null | zv_field focused) == 1 ]] && { echo "$name"; return 0; }
+  local control
+  for control in CheckAutorun CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory ComboInterval CommandOK \
+    CommandCancel ImageStatus:1 ImageSettings:0 ImageRecords:1 ImageAbout:1; do
+    [[ $(zv_query "${control%:*}" "$([[ $control == *:* ]] && echo "${control#*:}" || echo -1)" 2>/dev/null |
+      zv_field focused) == 1 ]] && { echo "$control"; return 0; }
   done
   echo none
 }
 zv_click_control ImageSettings 1
 zv_expect_eq "page title" "软件设置" "$(zv_caption LabelState)"
-# Tab until the first box has the focus, then six more steps go once round the page.
-for _ in 1 2 3 4 5 6 7 8; do
+# Tab until the first box has the focus, then ten more steps go once round the page and the column.
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
   [[ $(focused_control) == CheckAutorun ]] && break
   xdotool key Tab
   sleep 0.3
 done
 order=()
-for _ in 1 2 3 4 5 6; do
+for _ in 1 2 3 4 5 6 7 8 9 10; do
   xdotool key Tab
   sleep 0.3
   order+=("$(focused_control)")
 done
 zv_expect_eq "tab order from the first box" \
-  "CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory CommandOK CommandCancel CheckAutorun" "${order[*]}"
+  "CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory CommandOK CommandCancel ImageStatus:1 ImageSettings:0 ImageRecords:1 ImageAbout:1 CheckAutorun" \
+  "${order[*]}"
 zv_save_screenshot tab_order

@@ -23,6 +23,20 @@ bool FakeNotifyIcons::Delete(const NotifyIconData& data) {
   return accepted;
 }
 
+bool FakeNotifyIcons::Modify(const NotifyIconData& data) {
+  auto it = shown_.find({data.window, data.id});
+  const bool accepted = taskbarExists && it != shown_.end();
+  if (accepted) it->second = data;
+  calls.push_back({Op::kModify, data, accepted});
+  return accepted;
+}
+
+bool FakeNotifyIcons::SetVersion(const NotifyIconData& data, unsigned version) {
+  const bool accepted = taskbarExists && IsShown(data.window, data.id) && version <= shellVersion;
+  calls.push_back({Op::kSetVersion, data, accepted, version});
+  return accepted;
+}
+
 const NotifyIconData* FakeNotifyIcons::Shown(WindowHandle window, std::uint32_t id) const {
   const auto it = shown_.find({window, id});
   return it == shown_.end() ? nullptr : &it->second;

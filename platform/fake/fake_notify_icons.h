@@ -13,11 +13,12 @@ namespace zv::platform {
 
 class FakeNotifyIcons final : public NotifyIcons, private HandleReleaser {
  public:
-  enum class Op { kAdd, kDelete };
+  enum class Op { kAdd, kDelete, kModify, kSetVersion };
   struct Call {
     Op op = Op::kAdd;
     NotifyIconData data;
     bool accepted = false;
+    unsigned version = 0;  // kSetVersion
   };
 
   FakeNotifyIcons() = default;
@@ -29,6 +30,11 @@ class FakeNotifyIcons final : public NotifyIcons, private HandleReleaser {
   // that is not; with no taskbar every request fails.
   bool Add(const NotifyIconData& data) override;
   bool Delete(const NotifyIconData& data) override;
+  bool Modify(const NotifyIconData& data) override;
+  // Accepted for a shown icon up to shellVersion.
+  bool SetVersion(const NotifyIconData& data, unsigned version) override;
+  // The newest icon version the shell knows; 0: a shell before Windows 2000, which refuses every one.
+  unsigned shellVersion = 0;
 
   // The shell restarting: the area comes back empty.
   void RestartShell() { shown_.clear(); }

@@ -34,7 +34,7 @@ struct MouseEvent {
 enum class Cursor { Default, Link };
 
 // What changed in a control, for the backend to mirror on screen.
-enum class Change { Bounds, Visible, Enabled, Caption, Style, Value, Text, Items, Picture };
+enum class Change { Bounds, Visible, Enabled, Caption, Style, Value, Text, Items, Picture, Focus };
 
 // A backend's counterpart of a control (a real window, or an area its container paints).
 class ControlPeer {
@@ -92,11 +92,15 @@ class Control {
   std::function<void(MouseEvent&)> onMouseDown;
   std::function<void(MouseEvent&)> onMouseMove;
   std::function<void(MouseEvent&)> onMouseUp;
+  // A key pressed while this windowless control has the focus (a key code of forms::key, the modifier
+  // mask); true when it was handled.
+  std::function<bool(int keyCode, int shift)> onKeyDown;
 
   void RaiseClick() const;
   void RaiseDblClick() const;
 
  protected:
+  friend class Form;
   void Notify(Change what) const;
   // The same change for this control and every control below it.
   void NotifyTree(Change what) const;

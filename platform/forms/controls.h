@@ -52,9 +52,17 @@ class Image : public Control {
   Image(std::string name, int index = -1) : Control(ControlKind::Image, std::move(name), index) {}
   const std::string& PictureName() const { return picture_; }
   void SetPictureName(std::string_view name);
+  // An image that acts as a button (a navigation entry) takes the focus with the Tab key.
+  bool TabStop() const override { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  // Where its focus mark goes, in pixels at 96 dpi from its top-left corner; empty: 3 pixels inside its edge.
+  Rect FocusMark() const { return focusMark_; }
+  void SetFocusMark(Rect mark) { focusMark_ = mark; }
 
  private:
   std::string picture_;
+  bool tabStop_ = false;
+  Rect focusMark_;
 };
 
 enum class ShapeKind { Rectangle };

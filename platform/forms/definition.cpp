@@ -49,6 +49,8 @@ Control* AddControl(const ControlDefinition& d, Container& parent, const HostedF
     case ControlKind::Image: {
       auto& image = parent.Add<Image>(d.name, d.index);
       image.SetPictureName(d.picture);
+      image.SetTabStop(d.tabStop);
+      image.SetFocusMark(d.focusMark);
       ApplyCommon(d, image);
       return &image;
     }

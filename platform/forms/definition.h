@@ -36,7 +36,9 @@ struct ControlDefinition {
   bool visible = true;
   bool enabled = true;
   int tabIndex = -1;
-  bool flat = false;  // check boxes: flat instead of three-dimensional
+  bool tabStop = false;  // images: taken by the Tab key
+  Rect focusMark;        // images: where the focus mark goes (pixels at 96 dpi); empty: inside the edge
+  bool flat = false;     // check boxes: flat instead of three-dimensional
   std::string picture;
   bool filled = false;  // shapes: filled with fillColor, else outline only
   Color fillColor = 0;

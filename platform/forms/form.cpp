@@ -2,14 +2,17 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/hosted_control.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/tab_order.h"
 
 namespace zv::forms {
 namespace {
 
-void TellHostedControls(const Container& container) {
+template <class Notice>
+void TellHostedControls(const Container& container, Notice notice) {
   for (const auto& child : container.Children()) {
-    if (child->Kind() == ControlKind::Hosted) static_cast<HostedControl&>(*child).OnDpiChanged();
-    if (const auto* inner = dynamic_cast<const Container*>(child.get())) TellHostedControls(*inner);
+    if (child->Kind() == ControlKind::Hosted) notice(static_cast<HostedControl&>(*child));
+    if (const auto* inner = dynamic_cast<const Container*>(child.get())) TellHostedControls(*inner, notice);
   }
 }
 
@@ -32,7 +35,7 @@ void Form::SetDpi(int dpi) {
   if (dpi <= 0 || dpi == dpi_) return;
   dpi_ = dpi;
   NotifyTree(Change::Bounds);
-  TellHostedControls(*this);
+  TellHostedControls(*this, [](HostedControl& c) { c.OnDpiChanged(); });
 }
 
 Size Form::ClientTwips() const {
@@ -69,6 +72,37 @@ void Form::Unload() {
   for (auto& t : timers_) t->SetEnabled(false);
   unloaded_ = true;
   if (formPeer_ != nullptr) formPeer_->Destroy();
+}
+
+void Form::Focus(Control& control) {
+  if (formPeer_ != nullptr && control.OwnerForm() == this) formPeer_->Focus(control);
+}
+
+void Form::SetWindowlessFocus(Control* control) {
+  if (control == windowlessFocus_) return;
+  Control* previous = windowlessFocus_;
+  windowlessFocus_ = control;
+  if (previous != nullptr) previous->Notify(Change::Focus);
+  if (control != nullptr) control->Notify(Change::Focus);
+}
+
+void Form::ShowFocusCues() {
+  if (focusCuesShown_) return;
+  focusCuesShown_ = true;
+  TellHostedControls(*this, [](HostedControl& c) { c.OnFocusCuesShown(); });
+  if (windowlessFocus_ != nullptr) windowlessFocus_->Notify(Change::Focus);
+}
+
+bool Form::PreviewKey(int keyCode, int shift) {
+  if (onKeyPreview && onKeyPreview(keyCode, shift)) return true;
+  const bool plain = (shift & (kCtrlMask | kAltMask)) == 0;
+  if (plain && (keyCode == key::kTab || key::IsArrow(keyCode))) ShowFocusCues();
+  if (keyCode == key::kTab && plain) {
+    if (Control* next = NextTabStop(*this, Focused(), (shift & kShiftMask) != 0)) Focus(*next);
+    return true;
+  }
+  Control* windowless = windowlessFocus_;
+  return windowless != nullptr && windowless->onKeyDown && windowless->onKeyDown(keyCode, shift);
 }
 
 }  // namespace zv::forms

@@ -19,6 +19,11 @@ class FormPeer : public ControlPeer {
   virtual std::uintptr_t Handle() const = 0;
   virtual void Activate() = 0;
   virtual void Destroy() = 0;
+  // Gives a control of the form the keyboard focus; while the window is inactive, the control takes it
+  // when the window is next activated.
+  virtual void Focus(Control& control) = 0;
+  // The control of the form with the keyboard focus, null when none has it.
+  virtual Control* Focused() const = 0;
 };
 
 enum class FormBorder { None, FixedSingle };
@@ -77,6 +82,20 @@ class Form : public Container {
   // it from them.
   std::function<bool(int keyCode, int shift)> onKeyPreview;
 
+  // Keyboard focus. The backend keeps it; the form also knows which windowless control has it (its
+  // container's window has it then), as the container paints that control's focus mark.
+  void Focus(Control& control);
+  Control* Focused() const { return formPeer_ != nullptr ? formPeer_->Focused() : nullptr; }
+  Control* WindowlessFocus() const { return windowlessFocus_; }
+  // Called by the backend when the focus comes to, or leaves, a windowless control.
+  void SetWindowlessFocus(Control* control);
+  // Focus marks show once the keyboard has been used to move around the window, as on Windows.
+  bool FocusCuesShown() const { return focusCuesShown_; }
+  void ShowFocusCues();
+  // A key pressed in the window, before the control with the focus sees it: the key preview, then Tab and
+  // Shift+Tab along the tab order, then the windowless control with the focus. True when it was taken.
+  bool PreviewKey(int keyCode, int shift);
+
  private:
   TextRenderer& text_;
   TimerService& timerService_;
@@ -89,6 +108,8 @@ class Form : public Container {
   std::vector<std::unique_ptr<Timer>> timers_;
   FormPeer* formPeer_ = nullptr;
   bool unloaded_ = false;
+  Control* windowlessFocus_ = nullptr;
+  bool focusCuesShown_ = false;
 };
 
 // Realises forms on a platform: creates their windows and the peers of their controls.

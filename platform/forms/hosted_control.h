@@ -83,6 +83,10 @@ class HostedControl : public Control {
   virtual void OnResize() {}
   // The form is laid out at another dpi; the control has its new size already.
   virtual void OnDpiChanged() {}
+  // The keyboard has been used in the form: focus marks show from now on.
+  virtual void OnFocusCuesShown() {}
+  // Whether a focus mark shows where the control has the focus.
+  bool FocusCuesShown() const;
   virtual void OnMouseDown(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
   virtual void OnMouseMove(int /*buttons*/, int /*shift*/, float /*x*/, float /*y*/) {}
   virtual void OnMouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}

@@ -16,8 +16,8 @@ MenuItem* Menu::Find(std::string_view name) {
   return nullptr;
 }
 
-void Menu::Popup(PopupMenuService& service, std::uintptr_t owner) {
-  const int chosen = service.Track(*this, owner);
+void Menu::Popup(PopupMenuService& service, std::uintptr_t owner, std::optional<Point> at) {
+  const int chosen = service.Track(*this, owner, at);
   if (chosen < 0 || static_cast<std::size_t>(chosen) >= items_.size()) return;
   MenuItem& item = *items_[static_cast<std::size_t>(chosen)];
   // A separator is never a command, whatever a service reports.

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/geometry.h"
 
 namespace zv::forms {
 
@@ -60,7 +63,7 @@ class Menu {
   // Pops the menu up at the cursor and, once it has closed, raises Click of the chosen item.
   // Returns when the menu has been dismissed or the item's command has run. The owner window
   // receives the menu's messages.
-  void Popup(PopupMenuService& service, std::uintptr_t owner);
+  void Popup(PopupMenuService& service, std::uintptr_t owner, std::optional<Point> at = std::nullopt);
 
  private:
   std::string name_;

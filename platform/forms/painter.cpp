@@ -46,6 +46,45 @@ void PaintLabel(const Label& label, Canvas& canvas, const PaintServices& service
                   LabelTextFormat(label.AutoSize(), static_cast<int>(label.Alignment())));
 }
 
+// Every other pixel of the rectangle's outline in the skin's colours: white over a dark pixel, the skin's
+// deep blue over a light one, so the mark reads on the selected look and on the plain one alike.
+void DrawDottedOutline(Canvas& canvas, Rect r) {
+  constexpr Color kOverDark = Rgb(255, 255, 255);
+  constexpr Color kOverLight = Rgb(31, 95, 175);
+  auto dot = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height() || ((x + y) & 1) != 0) return;
+    const Color under = canvas.GetPixel(x, y);
+    const int luminance = (RedOf(under) * 299 + GreenOf(under) * 587 + BlueOf(under) * 114) / 1000;
+    canvas.SetPixel(x, y, luminance < 160 ? kOverDark : kOverLight);
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    dot(x, r.top);
+    dot(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    dot(r.left, y);
+    dot(r.right - 1, y);
+  }
+}
+
+// The mark of a windowless control with the focus (a navigation entry).
+void PaintFocusMark(const Container& surface, Canvas& canvas) {
+  const Form* form = surface.OwnerForm();
+  if (form == nullptr || !form->FocusCuesShown()) return;
+  const Control* focused = form->WindowlessFocus();
+  if (focused == nullptr || focused->Parent() != &surface || !focused->Visible()) return;
+  const Rect bounds = focused->PixelBounds();
+  Rect mark{3, 3, bounds.Width() * kStandardDpi / focused->Dpi() - 3,
+            bounds.Height() * kStandardDpi / focused->Dpi() - 3};
+  if (focused->Kind() == ControlKind::Image) {
+    if (const Rect own = static_cast<const Image&>(*focused).FocusMark(); !own.IsEmpty()) mark = own;
+  }
+  auto scale = [&](int pixels) { return TwipsToPixels(PixelsToTwips(pixels), focused->Dpi()); };
+  const Rect r{bounds.left + scale(mark.left), bounds.top + scale(mark.top), bounds.left + scale(mark.right),
+               bounds.top + scale(mark.bottom)};
+  if (!r.IsEmpty()) DrawDottedOutline(canvas, r);
+}
+
 }  // namespace
 
 unsigned LabelTextFormat(bool autoSize, int alignment) {
@@ -79,6 +118,7 @@ void PaintSurface(const Container& surface, Canvas& canvas, const PaintServices&
         break;
     }
   }
+  PaintFocusMark(surface, canvas);
 }
 
 }  // namespace zv::forms

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,10 +86,10 @@ class SystemColors {
 class PopupMenuService {
  public:
   virtual ~PopupMenuService() = default;
-  // Shows the menu with its top-left corner at the cursor, items chosen with the left button,
-  // and returns when it closed: the position of the chosen item, or -1 when it was dismissed.
-  // Events keep being served meanwhile. The owner window receives the menu's messages.
-  virtual int Track(const Menu& menu, std::uintptr_t owner) = 0;
+  // Shows the menu with its top-left corner at the cursor (or at `at`, in screen pixels), items chosen with
+  // the left button, and returns when it closed: the position of the chosen item, or -1 when it was
+  // dismissed. Events keep being served meanwhile. The owner window receives the menu's messages.
+  virtual int Track(const Menu& menu, std::uintptr_t owner, std::optional<Point> at = std::nullopt) = 0;
 };
 
 // A filter put in front of a top-level window's own procedure: it sees every message of the

@@ -19,6 +19,18 @@ void MarkFocus(forms::HostedControl& control, bool focused) {
   if (auto* surface = dynamic_cast<HeadlessSurface*>(control.Surface())) surface->focused = focused;
 }
 
+// The form paints the focus mark of a windowless control that has the focus.
+void TellForm(forms::Control* control, bool focused) {
+  if (control == nullptr || !control->IsWindowless()) return;
+  if (forms::Form* form = control->OwnerForm()) {
+    if (focused) {
+      form->SetWindowlessFocus(control);
+    } else if (form->WindowlessFocus() == control) {
+      form->SetWindowlessFocus(nullptr);
+    }
+  }
+}
+
 }  // namespace
 
 void HeadlessKeyboard::SetFocus(forms::Control* control) {
@@ -26,6 +38,8 @@ void HeadlessKeyboard::SetFocus(forms::Control* control) {
   forms::Control* previous = focus_;
   focus_ = control;
   spacePushed_ = nullptr;
+  TellForm(previous, false);
+  TellForm(control, true);
   if (forms::HostedControl* lost = AsHosted(previous)) {
     MarkFocus(*lost, false);
     lost->OnLostFocus();
@@ -37,7 +51,10 @@ void HeadlessKeyboard::SetFocus(forms::Control* control) {
 }
 
 void HeadlessKeyboard::Forget(const forms::Control& control) {
-  if (focus_ == &control) focus_ = nullptr;
+  if (focus_ == &control) {
+    TellForm(focus_, false);
+    focus_ = nullptr;
+  }
   if (spacePushed_ == &control) spacePushed_ = nullptr;
 }
 
@@ -81,12 +98,7 @@ void HeadlessKeyboard::Down(const Stroke& stroke) {
   const int keyCode = stroke.keyCode;
   if (keyCode == forms::key::kShift) shift_ |= forms::kShiftMask;
   if (keyCode == forms::key::kControl) shift_ |= forms::kCtrlMask;
-  if (stroke.form->onKeyPreview && stroke.form->onKeyPreview(keyCode, shift_)) return;
-  if (keyCode == forms::key::kTab) {
-    if (forms::Control* next = forms::NextTabStop(*stroke.form, focus_, shift_ & forms::kShiftMask))
-      SetFocus(next);
-    return;
-  }
+  if (stroke.form->PreviewKey(keyCode, shift_)) return;
   forms::Control* target = focus_;
   if (forms::HostedControl* hosted = AsHosted(target)) {
     // Without the arrows, they would move within a group of controls, which is not modelled.

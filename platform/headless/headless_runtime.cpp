@@ -49,8 +49,8 @@ void ScriptedMessageBoxes::Show(std::string_view text, forms::MessageIcon icon) 
   }
 }
 
-int ScriptedPopupMenus::Track(const forms::Menu& menu, std::uintptr_t owner) {
-  Shown shown{menu.Name(), owner, {}};
+int ScriptedPopupMenus::Track(const forms::Menu& menu, std::uintptr_t owner, std::optional<Point> at) {
+  Shown shown{menu.Name(), owner, at, {}};
   for (std::size_t i = 0; i < menu.Count(); ++i) {
     const forms::MenuItem& item = menu.Item(i);
     shown.items.push_back(item.Shortcut().empty() ? item.Caption() : item.Caption() + "\t" + item.Shortcut());
@@ -163,6 +163,11 @@ void HeadlessBackend::Attach(forms::Control& control) {
     if (control.Kind() == forms::ControlKind::Form) {
       auto& form = static_cast<forms::Form&>(control);
       peer->release = [this, &form] { Release(form); };
+      peer->focus = [this](forms::Control& c) { keyboard_.SetFocus(&c); };
+      peer->focused = [this, &form]() -> forms::Control* {
+        forms::Control* c = keyboard_.Focused();
+        return c != nullptr && c->OwnerForm() == &form ? c : nullptr;
+      };
       form.AttachFormPeer(peer.get());
     } else {
       control.AttachPeer(peer.get());

@@ -64,10 +64,11 @@ class ScriptedPopupMenus : public forms::PopupMenuService {
   struct Shown {
     std::string menu;
     std::uintptr_t owner = 0;
+    std::optional<Point> at;  // where it was asked to open; none: at the cursor
     // Captions as the platform shows them: "-" for a separator, a shortcut after a tab.
     std::vector<std::string> items;
   };
-  int Track(const forms::Menu& menu, std::uintptr_t owner) override;
+  int Track(const forms::Menu& menu, std::uintptr_t owner, std::optional<Point> at = std::nullopt) override;
   const std::vector<Shown>& History() const { return shown_; }
   // The name of the item the next menu returns; empty dismisses it. Used once.
   std::string choice;
@@ -168,6 +169,10 @@ class RecordingPeer : public forms::FormPeer {
   }
   std::uintptr_t Handle() const override { return handle; }
   void Activate() override { ++activations; }
+  void Focus(forms::Control& control) override {
+    if (focus) focus(control);
+  }
+  forms::Control* Focused() const override { return focused ? focused() : nullptr; }
   void Destroy() override {
     destroyed = true;
     if (release) release();
@@ -182,6 +187,9 @@ class RecordingPeer : public forms::FormPeer {
   std::function<void(forms::Change)> onChanged;
   // The backend's own: lets go of the form's controls, as the platform does when the window goes.
   std::function<void()> release;
+  // The backend's own: the keyboard focus.
+  std::function<void(forms::Control&)> focus;
+  std::function<forms::Control*()> focused;
 };
 
 // A check box's peer also keeps the state the box shows, as the real control would.

@@ -48,6 +48,19 @@ bool Win32NotifyIcons::Delete(const NotifyIconData& data) {
   return Shell_NotifyIconW(NIM_DELETE, &record) != 0;
 }
 
+bool Win32NotifyIcons::Modify(const NotifyIconData& data) {
+  NOTIFYICONDATAW record = ToNotifyIconRecord(data);
+  return Shell_NotifyIconW(NIM_MODIFY, &record) != 0;
+}
+
+// The version field lies beyond the first layout of the record: the second one (Windows 2000) has it.
+bool Win32NotifyIcons::SetVersion(const NotifyIconData& data, unsigned version) {
+  NOTIFYICONDATAW record = ToNotifyIconRecord(data);
+  record.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  record.uVersion = version;
+  return Shell_NotifyIconW(NIM_SETVERSION, &record) != 0;
+}
+
 void Win32NotifyIcons::Release(OpaqueHandle handle) { IconTraits::Close(FromOpaque<HICON>(handle)); }
 
 }  // namespace zv::platform

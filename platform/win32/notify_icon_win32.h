@@ -14,6 +14,8 @@ class Win32NotifyIcons final : public NotifyIcons, private HandleReleaser {
   Icon LoadSmallIcon(std::string_view path) override;
   bool Add(const NotifyIconData& data) override;
   bool Delete(const NotifyIconData& data) override;
+  bool Modify(const NotifyIconData& data) override;
+  bool SetVersion(const NotifyIconData& data, unsigned version) override;
 
  private:
   void Release(OpaqueHandle handle) override;

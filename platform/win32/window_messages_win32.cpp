@@ -38,8 +38,10 @@ bool Win32WindowMessages::SetForeground(WindowHandle window) {
   return SetForegroundWindow(ToHwnd(window)) != 0;
 }
 
+// Only the z-order changes: the window being placed (the mini window, hidden at first) must not take the
+// activation, and with it the keyboard, from the window the user works in.
 void Win32WindowMessages::SetTopmost(WindowHandle window) {
-  SetWindowPos(ToHwnd(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(ToHwnd(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace zv::platform

@@ -157,12 +157,11 @@ TEST_F(HostedContractTest, AMoveToAnotherDpiLaysTheWindowOutAgain) {
   EXPECT_EQ(monitor->LastEmptyIndex(), 616);
 }
 
-// The chart is the last stop of the tab order: Tab from the button reaches it, and Tab again wraps.
-TEST_F(HostedContractTest, TabReachesTheChart) {
+// The chart only shows and takes no keys: the Tab key passes it by, so from the button it comes round to
+// the button again.
+TEST_F(HostedContractTest, TabPassesTheChartBy) {
   forms::Form& form = Open(ChartForm({}));
   backend->Focus(*form.Find("CommandFreeMemory"));
-  backend->PressKey(forms::key::kTab);
-  EXPECT_EQ(backend->FocusedName(), "CpuMonitor");
   backend->PressKey(forms::key::kTab);
   EXPECT_EQ(backend->FocusedName(), "CommandFreeMemory");
 }

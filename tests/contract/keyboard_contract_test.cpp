@@ -258,5 +258,40 @@ TEST_F(KeyboardContractTest, TheFormPreviewsKeysAndAKeyItTakesGoesNoFurther) {
   form.onKeyPreview = nullptr;
 }
 
+// An image that acts as a button is a tab stop of its own, though it has no window: its container holds the
+// keyboard while it has the focus, the form knows it has it, and the keys go to its KeyDown handler.
+TEST(WindowlessFocusContractTest, AnImageTabStopTakesTheFocusAndItsKeys) {
+  std::unique_ptr<ContractBackend> backend = MakeContractBackend();
+  forms::FormDefinition d{.name = "FormEntries",
+                          .caption = "Entries",
+                          .clientSize = {300, 200},
+                          .border = forms::FormBorder::FixedSingle};
+  d.controls.push_back(At(ControlKind::CheckBox, "CheckBefore", "", 10, 10, 120, 17, 0));
+  ControlDefinition entry = At(ControlKind::Image, "ImageEntry", "", 10, 40, 120, 30, 1);
+  entry.tabStop = true;
+  d.controls.push_back(entry);
+  d.controls.push_back(At(ControlKind::CheckBox, "CheckAfter", "", 10, 90, 120, 17, 2));
+  forms::Form& form = backend->Open(d);
+  std::vector<int> keys;
+  form.Find("ImageEntry")->onKeyDown = [&](int keyCode, int) {
+    keys.push_back(keyCode);
+    return keyCode == forms::key::kEnter || forms::key::IsArrow(keyCode);
+  };
+  backend->Focus(*form.Find("CheckBefore"));
+  backend->PressKey(forms::key::kTab);
+  EXPECT_EQ(backend->FocusedName(), "ImageEntry");
+  EXPECT_EQ(form.WindowlessFocus(), form.Find("ImageEntry"));
+  EXPECT_TRUE(form.FocusCuesShown());
+  backend->PressKey(forms::key::kEnter);
+  backend->PressKey(forms::key::kDown);
+  EXPECT_EQ(keys, (std::vector<int>{forms::key::kEnter, forms::key::kDown}));
+  EXPECT_EQ(backend->FocusedName(), "ImageEntry");
+  backend->PressKey(forms::key::kTab);
+  EXPECT_EQ(backend->FocusedName(), "CheckAfter");
+  EXPECT_EQ(form.WindowlessFocus(), nullptr);
+  backend->PressKey(forms::key::kTab, forms::kShiftMask);
+  EXPECT_EQ(backend->FocusedName(), "ImageEntry");
+}
+
 }  // namespace
 }  // namespace zv::contract

@@ -105,12 +105,20 @@ class Win32ContractBackend final : public ContractBackend {
     return form;
   }
 
+  // A windowless control's focus is the form's to give: its container's window takes the keyboard.
   void Focus(forms::Control& control) override {
-    SetFocus(WindowOf(control));
+    if (control.IsWindowless()) {
+      control.OwnerForm()->Focus(control);
+    } else {
+      SetFocus(WindowOf(control));
+    }
     Settle();
   }
   std::string FocusedName() override {
     HWND focus = GetFocus();
+    for (const auto& form : forms_) {
+      if (const forms::Control* windowless = form->WindowlessFocus()) return windowless->Name();
+    }
     for (const auto& form : forms_) {
       if (forms::Control* c = ControlWithWindow(*form, focus)) return c->Name();
     }

@@ -33,6 +33,7 @@ std::string CaptionOf(forms::Control& c) {
 
 // Whether the control's own window holds the keyboard focus.
 bool HasFocus(forms::Control& c) {
+  if (c.IsWindowless()) return c.OwnerForm() != nullptr && c.OwnerForm()->WindowlessFocus() == &c;
   if (c.Kind() == forms::ControlKind::Hosted) {
     forms::HostedSurface* surface = static_cast<forms::HostedControl&>(c).Surface();
     return surface != nullptr && surface->HasFocus();

@@ -17,6 +17,8 @@ void Win32FormsBackend::Load(forms::Form& form) {
   auto surface = std::make_unique<SurfaceWindow>(*this, form, nullptr);
   SurfaceWindow& window = *surface;
   form.AttachFormPeer(surface.get());
+  Register(form, window.Window());
+  surfaces_[&form] = &window;
   peers_.push_back(std::move(surface));
   RealizeChildren(form, window);
   if (form.onLoad) form.onLoad();
@@ -32,6 +34,7 @@ void Win32FormsBackend::Realize(forms::Control& control, SurfaceWindow& surface)
   auto keepChild = [&](std::unique_ptr<ChildWindowPeer> peer) {
     control.AttachPeer(peer.get());
     surface.AddChild(*peer);
+    Register(control, peer->Window());
     peers_.push_back(std::move(peer));
   };
   switch (control.Kind()) {
@@ -48,6 +51,8 @@ void Win32FormsBackend::Realize(forms::Control& control, SurfaceWindow& surface)
       auto peer = std::make_unique<SurfaceWindow>(*this, page, parent);
       SurfaceWindow& pageWindow = *peer;
       control.AttachPeer(peer.get());
+      Register(control, pageWindow.Window());
+      surfaces_[&control] = &pageWindow;
       peers_.push_back(std::move(peer));
       RealizeChildren(page, pageWindow);
       break;
@@ -63,6 +68,7 @@ void Win32FormsBackend::Realize(forms::Control& control, SurfaceWindow& surface)
       auto peer = std::make_unique<TextBoxWindowPeer>(*this, text, parent);
       text.AttachTextPeer(peer.get());
       surface.AddChild(*peer);
+      Register(control, peer->Window());
       peers_.push_back(std::move(peer));
       break;
     }
@@ -72,12 +78,34 @@ void Win32FormsBackend::Realize(forms::Control& control, SurfaceWindow& surface)
     case forms::ControlKind::Hosted: {
       auto peer = std::make_unique<HostedWindow>(*this, static_cast<forms::HostedControl&>(control), parent);
       control.AttachPeer(peer.get());
+      Register(control, peer->Window());
       peers_.push_back(std::move(peer));
       break;
     }
     case forms::ControlKind::Form:
       break;
   }
+}
+
+void Win32FormsBackend::Register(forms::Control& control, HWND window) {
+  if (window == nullptr) return;
+  windows_[&control] = window;
+  controls_[window] = &control;
+}
+
+HWND Win32FormsBackend::WindowOf(const forms::Control& control) const {
+  auto it = windows_.find(&control);
+  return it != windows_.end() && IsWindow(it->second) ? it->second : nullptr;
+}
+
+forms::Control* Win32FormsBackend::ControlOf(HWND window) const {
+  auto it = controls_.find(window);
+  return it != controls_.end() ? it->second : nullptr;
+}
+
+SurfaceWindow* Win32FormsBackend::SurfaceOf(const forms::Control& container) const {
+  auto it = surfaces_.find(&container);
+  return it != surfaces_.end() ? it->second : nullptr;
 }
 
 }  // namespace zv::platform

@@ -62,8 +62,12 @@ class SurfaceWindow final : public forms::FormPeer {
   std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(hwnd_); }
   void Activate() override;
   void Destroy() override;
+  void Focus(forms::Control& control) override;
+  forms::Control* Focused() const override;
 
   HWND Window() const { return hwnd_; }
+  // The windowless control among those this surface paints that takes the focus with the window's.
+  void SetWindowlessFocus(forms::Control* control) { windowlessFocus_ = control; }
   void Invalidate(Rect pixels);
   void AddChild(ChildWindowPeer& child);
 
@@ -71,6 +75,11 @@ class SurfaceWindow final : public forms::FormPeer {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   bool OnFormMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The form's window was activated or deactivated: the focus it had comes back to the same control.
+  bool OnActivate(WPARAM wParam);
+  // This surface's window got or lost the focus: so did the windowless control it last gave it to.
+  void OnFocusChanged(bool got);
+  forms::Form& OwnerForm() const;
   // The form moved to a screen of another dpi: its layout at that dpi, in the rectangle the system offers.
   void ChangeDpi(int dpi, const RECT& suggested);
   void Paint();
@@ -88,6 +97,8 @@ class SurfaceWindow final : public forms::FormPeer {
   bool destroying_ = false;
   bool releasingCapture_ = false;
   bool changingDpi_ = false;  // the form's own rectangle follows the system's offer, not its twips
+  forms::Control* windowlessFocus_ = nullptr;  // of the controls this surface paints, the one focused last
+  forms::Control* savedFocus_ = nullptr;       // a form's focus while it is inactive
 };
 
 // A label, image or shape: an area its container's window paints.
@@ -114,7 +125,13 @@ class Win32FormsBackend final : public forms::FormsBackend {
   HCURSOR LinkCursor() const { return linkCursor_; }
   COLORREF Resolve(Color c) { return paint_.colors.Resolve(c); }
 
+  // The window of a control that has one (a container's: its surface), and the other way round.
+  HWND WindowOf(const forms::Control& control) const;
+  forms::Control* ControlOf(HWND window) const;
+  SurfaceWindow* SurfaceOf(const forms::Control& container) const;
+
  private:
+  void Register(forms::Control& control, HWND window);
   void RealizeChildren(forms::Container& container, SurfaceWindow& surface);
   void Realize(forms::Control& control, SurfaceWindow& surface);
 
@@ -123,6 +140,9 @@ class Win32FormsBackend final : public forms::FormsBackend {
   GdiResources resources_;
   HCURSOR linkCursor_ = nullptr;
   std::vector<std::unique_ptr<forms::ControlPeer>> peers_;
+  std::map<const forms::Control*, HWND> windows_;
+  std::map<HWND, forms::Control*> controls_;
+  std::map<const forms::Control*, SurfaceWindow*> surfaces_;
 };
 
 }  // namespace zv::platform

@@ -37,12 +37,16 @@ MenuHandle BuildMenu(const forms::Menu& menu) {
 
 }  // namespace
 
-int Win32PopupMenus::Track(const forms::Menu& menu, std::uintptr_t owner) {
+int Win32PopupMenus::Track(const forms::Menu& menu, std::uintptr_t owner, std::optional<Point> at) {
   const MenuHandle popup = BuildMenu(menu);
   if (!popup) return -1;
   HWND window = reinterpret_cast<HWND>(owner);
   POINT cursor{};
-  GetCursorPos(&cursor);
+  if (at) {
+    cursor = {at->x, at->y};
+  } else {
+    GetCursorPos(&cursor);
+  }
   // Without the owner in the foreground, a click outside the menu would not close it.
   SetForegroundWindow(window);
   const UINT chosen = static_cast<UINT>(

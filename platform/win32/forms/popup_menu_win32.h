@@ -7,7 +7,7 @@ namespace zv::platform {
 
 class Win32PopupMenus final : public forms::PopupMenuService {
  public:
-  int Track(const forms::Menu& menu, std::uintptr_t owner) override;
+  int Track(const forms::Menu& menu, std::uintptr_t owner, std::optional<Point> at = std::nullopt) override;
 };
 
 }  // namespace zv::platform

@@ -1,6 +1,7 @@
 // Forms and pages on Win32: creation, double-buffered painting, mouse routing and the
 // messages a top-level window answers (close, end of session, inspection).
 #include "platform/forms/painter.h"
+#include "platform/forms/tab_order.h"
 #include "platform/win32/forms/automation_win32.h"
 #include "platform/win32/forms/forms_backend_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
@@ -65,6 +66,59 @@ void SurfaceWindow::Destroy() {
 void SurfaceWindow::Activate() {
   if (hwnd_ == nullptr) return;
   SetForegroundWindow(hwnd_);
+}
+
+forms::Form& SurfaceWindow::OwnerForm() const { return *container_.OwnerForm(); }
+
+void SurfaceWindow::Focus(forms::Control& control) {
+  const bool windowless = control.IsWindowless();
+  const forms::Control* holder = windowless ? control.Parent() : &control;
+  HWND target = holder != nullptr ? backend_.WindowOf(*holder) : nullptr;
+  if (target == nullptr) return;
+  if (windowless) {
+    if (SurfaceWindow* surface = backend_.SurfaceOf(*holder)) surface->SetWindowlessFocus(&control);
+  }
+  if (GetActiveWindow() != hwnd_) {
+    savedFocus_ = &control;
+    return;
+  }
+  if (GetFocus() == target) {
+    OwnerForm().SetWindowlessFocus(windowless ? &control : nullptr);
+  } else {
+    SetFocus(target);
+  }
+}
+
+forms::Control* SurfaceWindow::Focused() const {
+  HWND focus = GetFocus();
+  if (focus == nullptr || (focus != hwnd_ && !IsChild(hwnd_, focus))) return nullptr;
+  if (forms::Control* windowless = OwnerForm().WindowlessFocus()) return windowless;
+  return backend_.ControlOf(focus);
+}
+
+bool SurfaceWindow::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    if (forms::Control* focused = Focused()) savedFocus_ = focused;
+    return false;
+  }
+  if (HIWORD(wParam) != 0) return false;  // minimised
+  forms::Control* target = savedFocus_;
+  if (target == nullptr || !forms::CanTakeFocus(*target))
+    target = forms::NextTabStop(container_, nullptr, false);
+  if (target == nullptr) return false;
+  Focus(*target);
+  return true;
+}
+
+void SurfaceWindow::OnFocusChanged(bool got) {
+  forms::Form& form = OwnerForm();
+  if (got) {
+    const bool mine = windowlessFocus_ != nullptr && windowlessFocus_->Parent() == &container_ &&
+                      forms::CanTakeFocus(*windowlessFocus_);
+    form.SetWindowlessFocus(mine ? windowlessFocus_ : nullptr);
+  } else if (form.WindowlessFocus() != nullptr && form.WindowlessFocus()->Parent() == &container_) {
+    form.SetWindowlessFocus(nullptr);
+  }
 }
 
 void SurfaceWindow::Changed(forms::Change what) {
@@ -141,6 +195,10 @@ LRESULT SurfaceWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NEXTDLGCTL:
       MoveFocus(wParam, lParam);
       return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      OnFocusChanged(msg == WM_SETFOCUS);
+      return 0;
     case WM_CLOSE:
       // A page is no window of its own to close: a multi-line text box asks its parent for that on Esc.
       return 0;
@@ -190,8 +248,11 @@ bool SurfaceWindow::OnFormMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESUL
       result = 0;
       return true;
     case kPreviewKeyMessage:
-      result =
-          form.onKeyPreview && form.onKeyPreview(static_cast<int>(wParam), static_cast<int>(lParam)) ? 1 : 0;
+      result = form.PreviewKey(static_cast<int>(wParam), static_cast<int>(lParam)) ? 1 : 0;
+      return true;
+    case WM_ACTIVATE:
+      if (!OnActivate(wParam)) return false;
+      result = 0;
       return true;
     case WM_COPYDATA:
       result = AnswerInspection(form, hwnd_, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE
@@ -272,10 +333,12 @@ void SurfaceWindow::RouteMouse(const MouseInput& input) {
 // The request a control makes of its dialog (a multi-line text box on Tab and Shift+Tab): the focus goes
 // to the given window, or along the form's tab order.
 void SurfaceWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
-  HWND root = GetAncestor(hwnd_, GA_ROOT);
-  HWND next =
-      LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(root, GetFocus(), wParam != 0);
-  if (next != nullptr) SetFocus(next);
+  if (LOWORD(lParam) != 0) {
+    SetFocus(reinterpret_cast<HWND>(wParam));
+    return;
+  }
+  forms::Form& form = OwnerForm();
+  if (forms::Control* next = forms::NextTabStop(form, form.Focused(), wParam != 0)) form.Focus(*next);
 }
 
 bool SurfaceWindow::SetLinkCursor() {

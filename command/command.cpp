@@ -2,9 +2,12 @@
 // entry point and the end of the instance.
 #include "command/command.h"
 
+#include <cctype>
+
 #include "command/button_drawing.h"
 #include "command/drawing_primitives.h"
 #include "command/palette.h"
+#include "platform/forms/accessibility.h"
 
 namespace zv::command {
 namespace {
@@ -168,6 +171,14 @@ void Command::DrawButton(std::uint8_t state, bool force) {
 void Command::UpdatePalette() { command::UpdatePalette(properties_, palette_, host_.Colors()); }
 
 void Command::UpdateAccessKey() { accessKey_ = AccessKeyOf(properties_.caption); }
+
+std::string Command::OwnText() const { return forms::WithoutAccessMarks(properties_.caption); }
+
+std::string Command::KeyboardShortcut() const {
+  std::string key = accessKey_;
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key.empty() ? std::string() : "Alt+" + key;
+}
 
 std::string Command::AccessText() const { return accessKey_.empty() ? std::string() : "&" + accessKey_; }
 

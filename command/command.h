@@ -107,6 +107,10 @@ class Command : public forms::HostedControl {
 
   // "&" and the access key, for the backend's mnemonic handling; empty without one.
   std::string AccessText() const override;
+  // To a reader: a push button named by its caption, its access key as the shortcut, pressed by the
+  // default action as by the access key.
+  std::string KeyboardShortcut() const override;
+  bool HasDefaultAction() const override { return true; }
   // The arrow keys reach the button, which moves the focus itself after raising KeyDown.
   bool WantsArrows() const override { return true; }
 
@@ -122,6 +126,11 @@ class Command : public forms::HostedControl {
   const CommandPalette& Palette() const { return palette_; }
   const std::string& AccessKey() const { return accessKey_; }
   const forms::Timer& HoverTimer() const { return timer1_; }
+
+ protected:
+  forms::AccessibleRole KindRole() const override { return forms::AccessibleRole::PushButton; }
+  std::string OwnText() const override;
+  void KindDefaultAction() override { OnAccessKey(); }
 
  private:
   void UpdatePalette();

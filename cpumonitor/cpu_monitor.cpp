@@ -113,6 +113,13 @@ void CpuMonitor::Timer1_Timer() {
   if (levels && onUpdate) onUpdate(*levels);
 }
 
+std::string CpuMonitor::AccessibleDescription() const {
+  const std::optional<ReportedLevels> levels = Report(InnerSize().width >= 2 ? InnerSize().width - 1 : 0);
+  if (!levels) return {};
+  return "CPU " + std::to_string(levels->cpuLoadPercent) + "%，内存 " +
+         std::to_string(levels->memoryLoadPercent) + "%";
+}
+
 ReportedLevels CpuMonitor::GetCurrentSystemLevels() {
   return Report(TakeSample()).value_or(ReportedLevels{});
 }

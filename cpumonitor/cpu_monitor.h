@@ -67,6 +67,8 @@ class CpuMonitor final : public forms::HostedControl {
   void OnTerminate() override { Terminate(); }
   // The chart only shows: it takes no keys, so the Tab key passes it by.
   bool TabStop() const override { return false; }
+  // To a reader: a chart whose description is its latest CPU and memory load.
+  std::string AccessibleDescription() const override;
 
   // Methods.
   void Refresh();  // presents the retained image again; draws nothing new
@@ -139,6 +141,9 @@ class CpuMonitor final : public forms::HostedControl {
 
   // The tick: moves the grid, takes a sample, redraws and raises Update; nothing when disabled or designing.
   void Timer1_Timer();
+
+ protected:
+  forms::AccessibleRole KindRole() const override { return forms::AccessibleRole::Chart; }
 
  private:
   struct PropertyRows;  // builds the property table, with access to the stored values

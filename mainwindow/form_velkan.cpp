@@ -64,6 +64,7 @@ FormVelkan::FormVelkan(forms::Runtime& runtime, MainWindowServices services)
                    Require<forms::Label>(form_, "LabelMemoryLeft")};
   WireEvents();
   BindFreeMemoryControls();
+  NameControlsForReaders();
 }
 
 void FormVelkan::WireEvents() {

@@ -128,6 +128,8 @@ class FormVelkan {
   using NavImages = std::array<forms::Image*, 2>;
 
   void WireEvents();
+  // Names, roles and default actions for screen readers (reader_names.cpp).
+  void NameControlsForReaders();
   [[nodiscard]] bool RunStartupSteps();
   void LayOutChrome();
   [[nodiscard]] bool FillIntervalList();

@@ -69,6 +69,41 @@ void Control::RaiseDblClick() const {
   if (onDblClick) onDblClick();
 }
 
+namespace {
+
+// The words of a label that names another control, without the colon that ends them.
+std::string LabelWords(const Control& label) {
+  std::string words = label.AccessibleName();
+  for (;;) {
+    if (words.ends_with("\xEF\xBC\x9A")) {  // the full-width colon
+      words.resize(words.size() - 3);
+    } else if (words.ends_with(':') || words.ends_with(' ')) {
+      words.pop_back();
+    } else {
+      return words;
+    }
+  }
+}
+
+}  // namespace
+
+std::string Control::AccessibleName() const {
+  if (!accessibleName_.empty()) return accessibleName_;
+  std::string own = OwnText();
+  if (labelledBy_ == nullptr) return own;
+  const std::string label = LabelWords(*labelledBy_);
+  return own.empty() ? label : label + " " + own;
+}
+
+void Control::DoDefaultAction() {
+  if (!Enabled()) return;
+  if (onDefaultAction) {
+    onDefaultAction();
+  } else {
+    KindDefaultAction();
+  }
+}
+
 void Control::Notify(Change what) const {
   if (peer_ != nullptr) peer_->Changed(what);
 }

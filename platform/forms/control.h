@@ -33,6 +33,23 @@ struct MouseEvent {
 
 enum class Cursor { Default, Link };
 
+// What a control is to assistive technology, numbered as the platform's accessibility interface numbers
+// its roles.
+enum class AccessibleRole : unsigned {
+  Window = 0x09,
+  Client = 0x0A,
+  Chart = 0x11,
+  Link = 0x1E,
+  PageTab = 0x25,
+  PropertyPage = 0x26,
+  Graphic = 0x28,
+  StaticText = 0x29,
+  EditableText = 0x2A,
+  PushButton = 0x2B,
+  CheckButton = 0x2C,
+  ComboBox = 0x2E,
+};
+
 // What changed in a control, for the backend to mirror on screen.
 enum class Change { Bounds, Visible, Enabled, Caption, Style, Value, Text, Items, Picture, Focus };
 
@@ -99,8 +116,43 @@ class Control {
   void RaiseClick() const;
   void RaiseDblClick() const;
 
+  // Accessibility (platform/forms/accessibility.h reads it): what the control kind says about itself, and
+  // what the window adds for this instance.
+  AccessibleRole Role() const { return hasRole_ ? role_ : KindRole(); }
+  void SetRole(AccessibleRole role) {
+    role_ = role;
+    hasRole_ = true;
+  }
+  // The name a reader speaks: the one the window gave it, else its own text, led by its label's text.
+  std::string AccessibleName() const;
+  void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+  // The label that names this control: the words before a list, the caption of a figure. The label itself
+  // is then read only as part of that name.
+  void SetLabelledBy(Control* label) {
+    labelledBy_ = label;
+    if (label != nullptr) label->namesAnother_ = true;
+  }
+  bool NamesAnother() const { return namesAnother_; }
+  // Shown as the chosen one of its kind (the selected look of a navigation entry).
+  bool AccessibleSelected() const { return accessibleSelected_; }
+  void SetAccessibleSelected(bool selected) { accessibleSelected_ = selected; }
+  virtual std::string AccessibleValue() const { return {}; }
+  virtual std::string AccessibleDescription() const { return {}; }
+  virtual std::string KeyboardShortcut() const { return {}; }
+  // States only this kind of control has (checked, read-only …), as accessible_state flags.
+  virtual unsigned KindStates() const { return 0; }
+  // The default action does what a click does; onDefaultAction stands in for a control whose click is
+  // made of mouse events (the minimise picture).
+  std::function<void()> onDefaultAction;
+  virtual bool HasDefaultAction() const { return onDefaultAction || onClick; }
+  void DoDefaultAction();
+
  protected:
   friend class Form;
+  virtual AccessibleRole KindRole() const = 0;
+  // The text the control shows as its own (a caption), which names it.
+  virtual std::string OwnText() const { return {}; }
+  virtual void KindDefaultAction() { RaiseClick(); }
   void Notify(Change what) const;
   // The same change for this control and every control below it.
   void NotifyTree(Change what) const;
@@ -120,6 +172,12 @@ class Control {
   Cursor cursor_ = Cursor::Default;
   int tabIndex_ = -1;
   ControlPeer* peer_ = nullptr;
+  AccessibleRole role_ = AccessibleRole::Client;
+  bool hasRole_ = false;
+  std::string accessibleName_;
+  const Control* labelledBy_ = nullptr;
+  bool namesAnother_ = false;
+  bool accessibleSelected_ = false;
 };
 
 }  // namespace zv::forms

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/form.h"
 
 namespace zv::forms {
@@ -175,5 +176,23 @@ void Button::SetCaption(std::string_view caption) {
   caption_ = caption;
   Notify(Change::Caption);
 }
+
+AccessibleRole Label::KindRole() const {
+  return MouseCursor() == Cursor::Link ? AccessibleRole::Link : AccessibleRole::StaticText;
+}
+
+unsigned Label::KindStates() const {
+  return Role() == AccessibleRole::Link ? accessible_state::kLinked : accessible_state::kReadOnly;
+}
+
+unsigned CheckBox::KindStates() const {
+  if (value_ == 1) return accessible_state::kChecked;
+  return value_ == 2 ? accessible_state::kMixed : 0;
+}
+
+// Reading what the screen shows refreshes the kept copy; nothing of the box changes.
+std::string TextBox::AccessibleValue() const { return const_cast<TextBox*>(this)->Text(); }
+
+std::string Button::OwnText() const { return WithoutAccessMarks(caption_); }
 
 }  // namespace zv::forms

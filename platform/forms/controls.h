@@ -35,6 +35,12 @@ class Label : public Control {
   void SetAutoSize(bool autoSize);
   TextAlign Alignment() const { return alignment_; }
   void SetAlignment(TextAlign alignment);
+  unsigned KindStates() const override;
+
+ protected:
+  // A label with the link cursor reads as a link.
+  AccessibleRole KindRole() const override;
+  std::string OwnText() const override { return caption_; }
 
  private:
   void Fit();
@@ -59,6 +65,9 @@ class Image : public Control {
   Rect FocusMark() const { return focusMark_; }
   void SetFocusMark(Rect mark) { focusMark_ = mark; }
 
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::Graphic; }
+
  private:
   std::string picture_;
   bool tabStop_ = false;
@@ -76,6 +85,9 @@ class Shape : public Control {
   bool Filled() const { return filled_; }
   Color FillColor() const { return fillColor_; }
   void SetFill(bool filled, Color color);
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::Graphic; }
 
  private:
   Color borderColor_ = SystemColor(syscolor::kWindowText);
@@ -103,6 +115,13 @@ class CheckBox : public Control {
   void SetBackColor(Color color) { backColor_ = color; }
   Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color color) { foreColor_ = color; }
+  unsigned KindStates() const override;
+  bool HasDefaultAction() const override { return true; }
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::CheckButton; }
+  std::string OwnText() const override { return caption_; }
+  void KindDefaultAction() override { UserToggle(); }
 
  private:
   std::string caption_;
@@ -127,6 +146,10 @@ class ComboBox : public Control {
   int SelectedIndex() const;
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font) { font_ = font; }
+  std::string AccessibleValue() const override { return text_; }
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::ComboBox; }
 
  private:
   std::vector<std::string> items_;
@@ -161,6 +184,11 @@ class TextBox : public Control {
     textPeer_ = peer;
     AttachPeer(peer);
   }
+  // The text as the user sees it on screen.
+  std::string AccessibleValue() const override;
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::EditableText; }
 
  private:
   void Refresh();
@@ -179,6 +207,11 @@ class Button : public Control {
   void SetCaption(std::string_view caption);
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font) { font_ = font; }
+  bool HasDefaultAction() const override { return true; }
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::PushButton; }
+  std::string OwnText() const override;
 
  private:
   std::string caption_;
@@ -189,6 +222,9 @@ class Button : public Control {
 class PictureBox : public Container {
  public:
   PictureBox(std::string name, int index = -1) : Container(ControlKind::PictureBox, std::move(name), index) {}
+
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::PropertyPage; }
 };
 
 }  // namespace zv::forms

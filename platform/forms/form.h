@@ -96,6 +96,10 @@ class Form : public Container {
   // Shift+Tab along the tab order, then the windowless control with the focus. True when it was taken.
   bool PreviewKey(int keyCode, int shift);
 
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::Client; }
+  std::string OwnText() const override { return caption_; }
+
  private:
   TextRenderer& text_;
   TimerService& timerService_;

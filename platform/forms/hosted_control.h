@@ -102,6 +102,9 @@ class HostedControl : public Control {
   // Before the window goes away.
   virtual void OnTerminate() {}
 
+ protected:
+  AccessibleRole KindRole() const override { return AccessibleRole::Client; }
+
  private:
   ControlHost& host_;
   HostedSurface* surface_ = nullptr;

@@ -30,7 +30,7 @@ zv_launch
 zv_expect_eq "driver: client area of the baseline" "786 557" "$ZV_CLIENT_W $ZV_CLIENT_H"
 zv_expect_eq "driver: visible flag" 1 "$(zv_driver visible "$ZV_WINDOW_TITLE")"
 zv_expect "driver: wait fails for a title no window has" eval '! zv_driver wait "No such window" 300 2>/dev/null'
-zv_expect "driver: query fails when the window does not answer" eval '! zv_query LabelState 2>/dev/null'
+zv_expect "driver: find fails in a window with no elements of its own" eval '! zv_find text Zorvane >/dev/null 2>&1'
 zv_expect "driver: usage error on a bad subcommand" eval '! zv_driver frobnicate 2>/dev/null'
 read -r load total avail <<<"$(zv_driver memory)"
 zv_expect "driver: memory load $load% is 0-100 and available $avail <= total $total" \

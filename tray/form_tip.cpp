@@ -58,6 +58,9 @@ void FormTip::WireEvents() {
     LabelMemoryUsedPercent_MouseDown(e.button, e.shift, e.x, e.y);
   };
   labelMemoryUsedPercent_->onDblClick = [this] { LabelMemoryUsedPercent_DblClick(); };
+  // A reader hears the figure with its caption, "内存使用率 2%"; its default action is the double click's.
+  labelMemoryUsedPercent_->SetLabelledBy(labelUsage_);
+  labelMemoryUsedPercent_->onDefaultAction = [this] { LabelMemoryUsedPercent_DblClick(); };
 }
 
 void FormTip::EnsureLoaded() {

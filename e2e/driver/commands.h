@@ -16,11 +16,21 @@ int RunClient(std::wstring_view title);
 int RunVisible(std::wstring_view title);
 // Prints "load total avail" from GlobalMemoryStatusEx.
 int RunMemory();
-// Asks the program's main window about one control and prints its reply (see query_protocol.h).
-int RunQuery(std::wstring_view title, std::wstring_view controlName, int index);
-// Reads the captions of several controls, given as title and control name pairs, one right after
-// the other, and prints one per line; fails when any control does not answer.
-int RunCaptions(std::span<wchar_t* const> titlesAndControls);
+// The program's window read through the platform's accessibility interface, as screen readers read it.
+// Prints the tree of elements a reader sees: role, "name", = "value", (description), states, @x,y WxH.
+int RunTree(std::wstring_view title);
+// Prints one element found by its role ("push button", "page tab" …) and name (ending in '*': every name
+// that begins with the rest), a shown one before a hidden one, as lines key=value: found,
+// name, role, value, description, action, shortcut, focused, selected, checked, enabled, visible, and its
+// place on the screen left, top, width, height.
+int RunFind(std::wstring_view title, std::wstring_view role, std::wstring_view name);
+// Does the element's default action, as a reader does when the user activates it.
+int RunPress(std::wstring_view title, std::wstring_view role, std::wstring_view name);
+// Reads the names of several elements, given as title, role and name triples (a name ending in '*' matches
+// every name that begins with the rest), one right after the other; prints one per line.
+int RunNames(std::span<wchar_t* const> titlesRolesAndNames);
+// Prints the role and "name" of the element with the keyboard focus, or "none".
+int RunFocus(std::wstring_view title);
 // Waits for a visible message box titled `title`; prints "text=", "icon=" (1 with an icon) and
 // "ok=x y", the screen centre of its OK button.
 int RunMessageBox(std::wstring_view title, int timeoutMs);

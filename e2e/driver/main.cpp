@@ -19,9 +19,12 @@ constexpr char kUsageText[] =
     "       zvdriver client <windowTitle>\n"
     "       zvdriver visible <windowTitle>\n"
     "       zvdriver memory\n"
-    "       zvdriver query <windowTitle> <controlName> [index]\n"
-    "       zvdriver captions <windowTitle> <controlName> [<windowTitle> <controlName>...]\n"
-    "       zvdriver messagebox <windowTitle> <timeoutMs>\n";
+    "       zvdriver messagebox <windowTitle> <timeoutMs>\n"
+    "       zvdriver tree <windowTitle>\n"
+    "       zvdriver find <windowTitle> <role> <name>\n"
+    "       zvdriver press <windowTitle> <role> <name>\n"
+    "       zvdriver focus <windowTitle>\n"
+    "       zvdriver names <windowTitle> <role> <name> [<windowTitle> <role> <name>...]\n";
 
 std::optional<int> ParseInt(std::wstring_view text) {
   const std::string narrow = platform::Narrow(text);
@@ -50,12 +53,12 @@ int Dispatch(int argc, wchar_t** argv) {
     const std::optional<int> timeoutMs = ParseInt(argv[3]);
     return timeoutMs ? RunMessageBox(argv[2], *timeoutMs) : Usage();
   }
-  if (command == L"query" && (argc == 4 || argc == 5)) {
-    const std::optional<int> index = argc == 5 ? ParseInt(argv[4]) : std::optional<int>(-1);
-    return index ? RunQuery(argv[2], argv[3], *index) : Usage();
-  }
-  if (command == L"captions" && argc >= 4 && argc % 2 == 0) {
-    return RunCaptions(std::span<wchar_t* const>(argv + 2, static_cast<size_t>(argc - 2)));
+  if (command == L"tree" && argc == 3) return RunTree(argv[2]);
+  if (command == L"focus" && argc == 3) return RunFocus(argv[2]);
+  if (command == L"find" && argc == 5) return RunFind(argv[2], argv[3], argv[4]);
+  if (command == L"press" && argc == 5) return RunPress(argv[2], argv[3], argv[4]);
+  if (command == L"names" && argc >= 5 && (argc - 2) % 3 == 0) {
+    return RunNames(std::span<wchar_t* const>(argv + 2, static_cast<size_t>(argc - 2)));
   }
   return Usage();
 }

@@ -19,7 +19,7 @@ differing_pixels() {
 zv_scenario command_button "$@"
 zv_launch
 # The button's bounds (ZV_CONTROL_*) and centre (ZV_CENTRE_*), on the status page.
-zv_control_centre CommandFreeMemory -1 PictureState
+zv_element_centre "push button" 释放内存
 
 # Away from the button, over it (the hover look), away again (the hover timer restores the look).
 xdotool mousemove --sync $((ZV_CLIENT_X + 400)) $((ZV_CLIENT_Y + 500))
@@ -48,20 +48,18 @@ zv_poll 10 zv_no_message_box || zv_check_failed "the message box did not close"
 
 # Tab moves the focus along the settings page's tab order, then down the navigation column (the interval
 # list is disabled while the automatic release is off, so the focus passes over it).
-focused_control() {
-  local control
-  for control in CheckAutorun CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory ComboInterval CommandOK \
-    CommandCancel ImageStatus:1 ImageSettings:0 ImageRecords:1 ImageAbout:1; do
-    [[ $(zv_query "${control%:*}" "$([[ $control == *:* ]] && echo "${control#*:}" || echo -1)" 2>/dev/null |
-      zv_field focused) == 1 ]] && { echo "$control"; return 0; }
-  done
-  echo none
+focused_name() {
+  local focused
+  focused=$(zv_focused)
+  focused=${focused#*\"}
+  echo "${focused%\"}"
 }
-zv_click_control ImageSettings 1
-zv_expect_eq "page title" "软件设置" "$(zv_caption LabelState)"
+zv_click_element "page tab" 设置
+zv_poll 5 zv_page_is 软件设置 || true
+zv_expect_eq "page shown" 软件设置 "$(zv_page)"
 # Tab until the first box has the focus, then ten more steps go once round the page and the column.
 for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
-  [[ $(focused_control) == CheckAutorun ]] && break
+  [[ $(focused_name) == 开机自启动 ]] && break
   xdotool key Tab
   sleep 0.3
 done
@@ -69,9 +67,8 @@ order=()
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   xdotool key Tab
   sleep 0.3
-  order+=("$(focused_control)")
+  order+=("$(focused_name)")
 done
-zv_expect_eq "tab order from the first box" \
-  "CheckAutoMin CheckShowMiniWindow CheckAutoFreeMemory CommandOK CommandCancel ImageStatus:1 ImageSettings:0 ImageRecords:1 ImageAbout:1 CheckAutorun" \
+zv_expect_eq "tab order from the first box" "启动缩小到托盘图标区，后台运行 显示迷你状态窗口 自动释放内存 确定 取消 状态 设置 记录 关于 开机自启动" \
   "${order[*]}"
 zv_save_screenshot tab_order

@@ -44,14 +44,15 @@ zv_pass "window '$ZV_WINDOW_TITLE' is visible at $dpi dpi"
 zv_poll 10 client_painted || zv_check_failed "the client area is not painted"
 
 zv_expect_eq "client size" "$(pixels 786)x$(pixels 557)" "${ZV_CLIENT_W}x$ZV_CLIENT_H"
-zv_control_bounds CpuMonitor
-zv_expect_eq "strip chart bounds" "$(pixels 40),$(pixels 40) $(pixels 411)x$(pixels 41)" \
+# The chart lies at (40, 40) of the status page, which lies at (216, 144) of the window.
+zv_element_bounds chart 资源状态
+zv_expect_eq "strip chart bounds" "$(($(pixels 216) + $(pixels 40))),$(($(pixels 144) + $(pixels 40))) $(pixels 411)x$(pixels 41)" \
   "$ZV_CONTROL_LEFT,$ZV_CONTROL_TOP ${ZV_CONTROL_WIDTH}x$ZV_CONTROL_HEIGHT"
-zv_control_bounds CommandFreeMemory
+zv_element_bounds "push button" 释放内存
 zv_expect_eq "free-memory button size" "$(pixels 113)x$(pixels 33)" "${ZV_CONTROL_WIDTH}x$ZV_CONTROL_HEIGHT"
 
 # The page title is 9-point text: 12 pixels to the em at 96 dpi, 9 * dpi / 72 here; its ink is most of that.
-zv_control_bounds LabelState
+zv_element_bounds text 系统内存使用状态
 em=$(((9 * dpi + 36) / 72))
 rows=$(ink_rows "$ZV_ART/client.png" "$ZV_CONTROL_LEFT" "$ZV_CONTROL_TOP" "$ZV_CONTROL_WIDTH" "$ZV_CONTROL_HEIGHT")
 zv_expect "the page title's ink is $rows rows high, for an em of $em pixels" \
@@ -59,9 +60,9 @@ zv_expect "the page title's ink is $rows rows high, for an em of $em pixels" \
 
 # The settings page, reached through its navigation entry where this dpi places it: its check boxes and list
 # are the platform's own controls, laid out and lettered at this dpi.
-zv_click_control ImageSettings 1
-zv_poll 5 zv_title_is 软件设置 || true
-zv_expect_eq "title after clicking the settings entry" 软件设置 "$(zv_caption LabelState)"
+zv_click_element "page tab" 设置
+zv_poll 5 zv_page_is 软件设置 || true
+zv_expect_eq "page after clicking the settings entry" 软件设置 "$(zv_page)"
 sleep 0.5
 zv_screenshot "$ZV_ART/settings_window.png" &&
   convert "$ZV_ART/settings_window.png" -crop "${ZV_CLIENT_W}x$ZV_CLIENT_H+$ZV_CLIENT_X+$ZV_CLIENT_Y" +repage \

@@ -10,7 +10,7 @@ window_hidden() {
 
 # Presses and releases the 28 x 15 image at its client position, then checks what is left running. The
 # positions are written here, not queried: the harness runs this scenario against its baseline window, which
-# answers no inspection, and expects it to fail on the visible flag.
+# has no accessible elements, and expects it to fail on the visible flag.
 expect_image_hides() {
   local name=$1 x=$2 y=$3 exeName
   exeName=$(basename "$ZV_STAGED_EXE")

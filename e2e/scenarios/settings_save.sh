@@ -7,15 +7,15 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 RUN_KEY='Software\Microsoft\Windows\CurrentVersion\Run'
-# Clicks the centre of a control of the settings page.
-click_control() {
-  zv_click_control "$1" -1 PictureSettings
+# Clicks the centre of an element of the settings page, found by its role and name.
+click_element() {
+  zv_click_element "$1" "$2"
   sleep 0.3
 }
 
 # Clicks the second entry of the open interval list, 15 pixels per entry below the box.
 click_second_interval() {
-  zv_control_centre ComboInterval -1 PictureSettings
+  zv_element_centre "combo box" 释放频率
   zv_click "$ZV_CENTRE_X" $((ZV_CONTROL_TOP + ZV_CONTROL_HEIGHT + 15 + 7))
   sleep 0.3
 }
@@ -58,8 +58,13 @@ config_text() {
   iconv -f UTF-16 -t UTF-8 "$dir/config.ini"
 }
 
-value_of() {
-  zv_query "$1" | zv_field value
+# checked_of NAME: 1 when the check box so named is ticked, else 0.
+checked_of() {
+  zv_fact "check box" "$1" checked
+}
+
+interval() {
+  zv_fact "combo box" 释放频率 value
 }
 
 start_program() {
@@ -81,15 +86,15 @@ zv_expect "no message box at the first start" eval '! has_message_box'
 zv_expect "no config.ini written by the start" test ! -e "$dir/config.ini"
 
 echo "ticking start-with-Windows and automatic release, choosing 3 分钟, pressing OK"
-zv_click_control ImageSettings 1 # the settings entry of the navigation column
+zv_click_element "page tab" 设置 # the settings entry of the navigation column
 sleep 0.5
-click_control CheckAutorun
-click_control CheckAutoFreeMemory
-zv_expect_eq "interval list enabled by the automatic-release box" 1 "$(zv_query ComboInterval | zv_field enabled)"
-click_control ComboInterval
+click_element "check box" 开机自启动
+click_element "check box" 自动释放内存
+zv_expect_eq "interval list enabled by the automatic-release box" 1 "$(zv_fact "combo box" 释放频率 enabled)"
+click_element "combo box" 释放频率
 click_second_interval
-zv_expect_eq "interval chosen" "3 分钟" "$(zv_caption ComboInterval)"
-click_control CommandOK
+zv_expect_eq "interval chosen" "3 分钟" "$(interval)"
+click_element "push button" 确定
 zv_poll 5 has_message_box || zv_check_failed "no message box after OK"
 zv_save_screenshot saved
 
@@ -106,18 +111,18 @@ echo "restarting"
 zv_stop_wine
 start_program restart
 zv_expect "no message box at the restart" eval '! has_message_box'
-zv_expect_eq "start-with-Windows box after the restart" 1 "$(value_of CheckAutorun)"
-zv_expect_eq "start-minimised box after the restart" 0 "$(value_of CheckAutoMin)"
-zv_expect_eq "mini-window box after the restart" 0 "$(value_of CheckShowMiniWindow)"
-zv_expect_eq "automatic-release box after the restart" 1 "$(value_of CheckAutoFreeMemory)"
-zv_expect_eq "interval after the restart" "3 分钟" "$(zv_caption ComboInterval)"
-zv_expect_eq "automatic release label" "已启用" "$(zv_caption LabelAutoFreeMemory)"
+zv_expect_eq "start-with-Windows box after the restart" 1 "$(checked_of 开机自启动)"
+zv_expect_eq "start-minimised box after the restart" 0 "$(checked_of 启动缩小到托盘图标区，后台运行)"
+zv_expect_eq "mini-window box after the restart" 0 "$(checked_of 显示迷你状态窗口)"
+zv_expect_eq "automatic-release box after the restart" 1 "$(checked_of 自动释放内存)"
+zv_expect_eq "interval after the restart" "3 分钟" "$(interval)"
+zv_expect_eq "automatic release label" "已启用" "$(zv_figure 自动释放内存)"
 
 echo "unticking start-with-Windows, pressing OK"
-zv_click_control ImageSettings 1
+zv_click_element "page tab" 设置
 sleep 0.5
-click_control CheckAutorun
-click_control CommandOK
+click_element "check box" 开机自启动
+click_element "push button" 确定
 zv_poll 5 has_message_box || zv_check_failed "no message box after the second OK"
 zv_save_screenshot removed
 zv_expect_eq "Run value under HKLM after unticking" "" "$(run_value HKLM)"
@@ -130,5 +135,5 @@ zv_stop_wine
 ZV_WINE_ENV=("${ZV_WINE_ENV[@]/zh_CN.UTF-8/C.UTF-8}")
 start_program western
 zv_expect "no message box under the Western code page" eval '! has_message_box'
-zv_expect_eq "interval under the Western code page" "3 分钟" "$(zv_caption ComboInterval)"
-zv_expect_eq "start-with-Windows box under the Western code page" 0 "$(value_of CheckAutorun)"
+zv_expect_eq "interval under the Western code page" "3 分钟" "$(interval)"
+zv_expect_eq "start-with-Windows box under the Western code page" 0 "$(checked_of 开机自启动)"

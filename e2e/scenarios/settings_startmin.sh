@@ -24,7 +24,7 @@ zv_expect_eq "visible flag of the main window" 0 "$(zv_driver visible "$ZV_WINDO
 zv_expect "no visible window titled $ZV_WINDOW_TITLE (no message box)" \
   test -z "$(xdotool search --onlyvisible --name "^$ZV_WINDOW_TITLE\$" 2>/dev/null)"
 zv_expect "$(basename "$ZV_STAGED_EXE") still running" test -n "$(zv_program_pids "$(basename "$ZV_STAGED_EXE")")"
-zv_expect_eq "start-minimised box" 1 "$(zv_query CheckAutoMin | zv_field value)"
-zv_expect_eq "interval read from the GBK file" "10 分钟" "$(zv_caption ComboInterval)"
-zv_expect_eq "automatic release label" "已启用" "$(zv_caption LabelAutoFreeMemory)"
+zv_expect_eq "start-minimised box" 1 "$(zv_fact "check box" 启动缩小到托盘图标区，后台运行 checked)"
+zv_expect_eq "interval read from the GBK file" "10 分钟" "$(zv_fact "combo box" 释放频率 value)"
+zv_expect_eq "automatic release label" "已启用" "$(zv_figure 自动释放内存)"
 zv_expect "config.ini unchanged" cmp -s "$ZV_ART/config.before" "$dir/config.ini"

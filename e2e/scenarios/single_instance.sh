@@ -104,15 +104,15 @@ zv_expect "the second start ends by itself" start_again "$FIRST_EXE" second
 zv_poll 5 main_in_front || true
 zv_expect "main window shown by the second start" main_visible
 zv_expect_eq "main window restored and in front" "visible=1 iconic=0 foreground=1" "$(zv_tray state "$TRAY_MAIN")"
-zv_expect_eq "on the start-up page" 系统内存使用状态 "$(zv_caption LabelState)"
+zv_expect_eq "on the start-up page" 系统内存使用状态 "$(zv_page)"
 check_one_copy "after the second start"
 zv_save_screenshot second_start
 
 echo "records page, hidden with the minimise image, then the copy in another folder starts"
 zv_read_client
-zv_click_control ImageRecords 1
-zv_poll 5 zv_title_is 内存释放记录 || true
-zv_control_centre ImageMin 0
+zv_click_element "page tab" 记录
+zv_poll 5 zv_page_is 内存释放记录 || true
+zv_element_centre "push button" 最小化
 zv_press_release "$ZV_CENTRE_X" "$ZV_CENTRE_Y"
 zv_poll 5 main_hidden || true
 zv_expect "main window hidden again" main_hidden
@@ -120,8 +120,7 @@ zv_expect "the other copy's start ends by itself" start_again "$OTHER_EXE" other
 zv_poll 5 main_in_front || true
 zv_expect "main window shown by the other copy's start" main_visible
 zv_expect_eq "main window restored and in front" "visible=1 iconic=0 foreground=1" "$(zv_tray state "$TRAY_MAIN")"
-zv_expect_eq "page kept" 内存释放记录 "$(zv_caption LabelState)"
-zv_expect_eq "records page shown" 1 "$(zv_visible_flag PictureRecords)"
+zv_expect_eq "page kept" 内存释放记录 "$(zv_page)"
 check_one_copy "after the other copy's start"
 zv_save_screenshot other_copy
 
@@ -137,7 +136,7 @@ check_one_copy "after the third start"
 zv_save_screenshot third_start
 
 echo "the running copy still answers its icon"
-zv_control_centre ImageMin 0
+zv_element_centre "push button" 最小化
 zv_press_release "$ZV_CENTRE_X" "$ZV_CENTRE_Y"
 zv_poll 5 main_hidden || true
 zv_tray post "$TRAY_MAIN" 2025 0 0x203

@@ -29,9 +29,9 @@ zv_save_screenshot status_page
 # give back memory meanwhile, so the texts are judged against both.
 memory=$(zv_driver memory) || zv_fail "zvdriver memory"
 read -r loadBefore total availBefore <<<"$memory"
-percentText=$(zv_caption LabelMemoryUsedPercent)
-totalText=$(zv_caption LabelMemoryAll)
-availText=$(zv_caption LabelMemoryLeft)
+percentText=$(zv_figure 内存使用率)
+totalText=$(zv_figure 总内存)
+availText=$(zv_figure 空闲内存)
 memory=$(zv_driver memory) || zv_fail "zvdriver memory"
 read -r loadAfter _ availAfter <<<"$memory"
 echo "platform: load $loadBefore% then $loadAfter%, total $total bytes, available $availBefore then $availAfter bytes"

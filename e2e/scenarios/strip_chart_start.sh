@@ -36,13 +36,6 @@ sample_loads() {
   done
 }
 
-# bounds_of CONTROL: "left top width height" of a control in its container.
-bounds_of() {
-  local reply
-  reply=$(zv_query "$1") || return 1
-  echo "$(zv_field left <<<"$reply") $(zv_field top <<<"$reply") $(zv_field width <<<"$reply")" \
-    "$(zv_field height <<<"$reply")"
-}
 
 # Screenshot, the chart's crop and its pixels as text.
 capture_chart() {
@@ -121,12 +114,9 @@ samplerPid=$!
 startMs=$(now_ms)
 zv_launch
 xdotool mousemove 5 795
-page=$(bounds_of PictureState) || zv_fail "no status page"
-chart=$(bounds_of CpuMonitor) || zv_fail "no strip chart"
-read -r pageX pageY _ <<<"$page"
-read -r chartX chartY CHART_W CHART_H <<<"$chart"
-CHART_SCREEN_X=$((ZV_CLIENT_X + pageX + chartX))
-CHART_SCREEN_Y=$((ZV_CLIENT_Y + pageY + chartY))
+chart=$(zv_find chart 资源状态) || zv_fail "no strip chart"
+CHART_SCREEN_X=$(zv_field left <<<"$chart") CHART_SCREEN_Y=$(zv_field top <<<"$chart")
+CHART_W=$(zv_field width <<<"$chart") CHART_H=$(zv_field height <<<"$chart")
 echo "chart at ($CHART_SCREEN_X, $CHART_SCREEN_Y), $CHART_W x $CHART_H"
 
 # Several 500 ms ticks: at least five columns with a memory pixel, a few seconds after the window shows.

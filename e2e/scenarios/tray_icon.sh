@@ -18,9 +18,9 @@ zv_expect "Wine's tray window shows it" tray_window_shown
 zv_save_screenshot start
 
 echo "records page, then the minimise image"
-zv_click_control ImageRecords 1
-zv_poll 5 zv_title_is 内存释放记录 || true
-zv_control_centre ImageMin 0
+zv_click_element "page tab" 记录
+zv_poll 5 zv_page_is 内存释放记录 || true
+zv_element_centre "push button" 最小化
 zv_press_release "$ZV_CENTRE_X" "$ZV_CENTRE_Y"
 zv_poll 5 main_hidden || true
 zv_expect "main window hidden" main_hidden
@@ -41,12 +41,11 @@ echo "double-click notification"
 zv_tray post "$TRAY_MAIN" 2025 0 0x203
 zv_poll 5 main_visible || true
 zv_expect "main window visible after the icon's double-click" main_visible
-zv_expect_eq "page kept" 内存释放记录 "$(zv_caption LabelState)"
-zv_expect_eq "records page shown" 1 "$(zv_visible_flag PictureRecords)"
+zv_expect_eq "page kept" 内存释放记录 "$(zv_page)"
 zv_save_screenshot after_double_click
 
 echo "the real icon: a double-click on Wine's tray"
-zv_control_centre ImageMin 0
+zv_element_centre "push button" 最小化
 zv_press_release "$ZV_CENTRE_X" "$ZV_CENTRE_Y"
 zv_poll 5 main_hidden || true
 read -r iconX iconY <<<"$(tray_icon_point)"

@@ -14,9 +14,9 @@ zv_read_client
 zv_poll 10 icon_shown || zv_fail "no tray icon"
 
 echo "settings page, then hide the window"
-zv_click_control ImageSettings 1
-zv_poll 5 zv_title_is 软件设置 || true
-zv_control_centre ImageMin 0
+zv_click_element "page tab" 设置
+zv_poll 5 zv_page_is 软件设置 || true
+zv_element_centre "push button" 最小化
 zv_press_release "$ZV_CENTRE_X" "$ZV_CENTRE_Y"
 zv_poll 5 main_hidden || true
 
@@ -26,11 +26,10 @@ zv_expect_eq "the menu form stays hidden while its menu is open" 0 "$(zv_driver 
 tray_choose m_Log
 zv_poll 5 main_visible || true
 zv_expect "记录 shows the hidden main window" main_visible
-zv_poll 5 zv_title_is 内存释放记录 || true
-zv_expect_eq "records title" 内存释放记录 "$(zv_caption LabelState)"
-zv_expect_eq "records page" 1 "$(zv_visible_flag PictureRecords)"
-zv_expect_eq "records entry selected" 1 "$(zv_visible_flag ImageRecords 0)"
-zv_expect_eq "settings page gone" 0 "$(zv_visible_flag PictureSettings)"
+zv_poll 5 zv_page_is 内存释放记录 || true
+zv_expect_eq "records page" 内存释放记录 "$(zv_page)"
+zv_expect_eq "records entry selected" 1 "$(zv_fact "page tab" 记录 selected)"
+zv_expect_eq "settings page gone" 0 "$(zv_fact "property page" 软件设置 visible)"
 zv_save_screenshot after_records
 
 # Without a desktop window the bare X root never reaches Wine, so the click lands on the main window's title
@@ -43,7 +42,7 @@ sleep 0.3
 xdotool click 1
 sleep 1
 zv_expect "menu closed" eval '! menu_open'
-zv_expect_eq "page unchanged" 内存释放记录 "$(zv_caption LabelState)"
+zv_expect_eq "page unchanged" 内存释放记录 "$(zv_page)"
 zv_expect "program still running" eval '! program_ended'
 
 echo "exit"
@@ -64,7 +63,7 @@ echo "exit while the free-memory message box is open"
 tray_start 0 0 "$ZV_WINDOW_TITLE"
 zv_read_client
 zv_poll 10 icon_shown || zv_fail "no tray icon after the restart"
-zv_click_control CommandFreeMemory -1 PictureState
+zv_click_element "push button" 释放内存
 zv_driver messagebox "$ZV_WINDOW_TITLE" 60000 >/dev/null || zv_fail_explained "no message box after pressing the button"
 tray_menu_on_icon
 zv_save_screenshot menu_over_message_box

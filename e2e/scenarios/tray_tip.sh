@@ -18,8 +18,8 @@ near() {
 # Both percentages, the strip's first, read one right after the other: the load of a machine with
 # much memory can sit at a whole percent, where it changes as programs start and end.
 both_captions() {
-  zv_driver captions "$TIP_TITLE" LabelMemoryUsedPercent "$ZV_WINDOW_TITLE" LabelMemoryUsedPercent \
-    2>/dev/null | paste -sd' ' || true
+  zv_driver names "$TIP_TITLE" text "内存使用率 *" "$ZV_WINDOW_TITLE" text "内存使用率 *" 2>/dev/null |
+    sed 's/^内存使用率 //' | paste -sd' ' || true
 }
 
 mirrors_main() {
@@ -52,7 +52,7 @@ styles=$(zv_tray styles "$TIP_TITLE")
 zv_expect_eq "topmost tool window without title bar" "topmost=1 toolwindow=1 caption=0 visible=1" "$styles"
 zv_poll 5 mirrors_main || true
 zv_expect "the strip mirrors the main window's percentage (strip, main: $(both_captions))" mirrors_main
-zv_expect_eq "fixed caption" 内存使用率： "$(zv_driver query "$TIP_TITLE" LabelUsage | zv_field caption)"
+zv_expect "the strip's figure is read with its caption" zv_find text "内存使用率 *" "$TIP_TITLE"
 
 zv_save_screenshot start
 convert "$ZV_ART/start.png" -crop "110x27+$x+$y" +repage "$ZV_ART/mini_window.png"

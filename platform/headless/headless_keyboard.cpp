@@ -40,6 +40,7 @@ void HeadlessKeyboard::SetFocus(forms::Control* control) {
   spacePushed_ = nullptr;
   TellForm(previous, false);
   TellForm(control, true);
+  if (control != nullptr && onFocus) onFocus(*control);
   if (forms::HostedControl* lost = AsHosted(previous)) {
     MarkFocus(*lost, false);
     lost->OnLostFocus();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/forms/form.h"
 
@@ -17,6 +18,8 @@ class HeadlessKeyboard {
   void SetFocus(forms::Control* control);
   // The focus leaves this control (it goes away).
   void Forget(const forms::Control& control);
+  // Told of each control that gets the focus, as the platform tells readers.
+  std::function<void(forms::Control&)> onFocus;
 
   // The user presses and releases a key in the form, holding the keys of `modifiers` (kShiftMask,
   // kCtrlMask) around it: down, the character it types, up. Keystrokes sent while it is handled follow it.

@@ -8,12 +8,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/definition.h"
 #include "platform/forms/form.h"
 
 namespace zv::contract {
+
+// What a screen reader is told of one element.
+struct ReadElement {
+  unsigned role = 0;  // the platform's role number (forms::AccessibleRole)
+  std::string name;
+  std::string value;
+  unsigned state = 0;  // forms::accessible_state flags
+  Rect screen;         // its place on the screen
+  std::string defaultAction;
+};
 
 class ContractBackend {
  public:
@@ -65,6 +76,14 @@ class ContractBackend {
   // How often the surface (a form or a page) has been painted since it was opened, once every pending
   // paint has been done.
   virtual int Paints(forms::Container& surface) = 0;
+
+  // Accessibility, as a reader in the same process meets it (Win32: the platform's IAccessible of the
+  // control's window, or of its container's for a windowless control).
+  virtual ReadElement Read(forms::Control& control) = 0;
+  // The reader does the control's default action; returns once it has run.
+  virtual void PressAsReader(forms::Control& control) = 0;
+  // The names of the elements readers were told got the focus, since the last call.
+  virtual std::vector<std::string> TakeFocusEvents() = 0;
 };
 
 std::unique_ptr<ContractBackend> MakeContractBackend();

@@ -2,8 +2,10 @@
 // recording peers.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "platform/forms/accessibility.h"
 #include "platform/headless/headless_runtime.h"
 #include "tests/contract/contract_backend.h"
 
@@ -38,6 +40,9 @@ class HeadlessContractBackend final : public ContractBackend {
   HeadlessContractBackend() {
     host_.loop.pendingEvents = [this] { host_.timers.Advance(kStepMs); };
     host_.runtime.messages = &boxes_;
+    host_.backend.Keyboard().onFocus = [this](forms::Control& c) {
+      focusEvents_.push_back(c.AccessibleName());
+    };
   }
   ~HeadlessContractBackend() override { forms_.clear(); }
 
@@ -101,6 +106,23 @@ class HeadlessContractBackend final : public ContractBackend {
     return static_cast<int>(paints);
   }
 
+  // The headless screen has the form's client area at its origin.
+  ReadElement Read(forms::Control& control) override {
+    const forms::AccessibleFacts facts = forms::Describe(control);
+    const Size client = control.OwnerForm()->ClientSize();
+    Rect screen =
+        control.Parent() != nullptr ? control.PixelBounds() : Rect{0, 0, client.width, client.height};
+    for (const forms::Control* c = control.Parent(); c != nullptr && c->Parent() != nullptr;
+         c = c->Parent()) {
+      const Rect at = c->PixelBounds();
+      screen = {screen.left + at.left, screen.top + at.top, screen.right + at.left, screen.bottom + at.top};
+    }
+    return {
+        static_cast<unsigned>(facts.role), facts.name, facts.value, facts.state, screen, facts.defaultAction};
+  }
+  void PressAsReader(forms::Control& control) override { control.DoDefaultAction(); }
+  std::vector<std::string> TakeFocusEvents() override { return std::exchange(focusEvents_, {}); }
+
  private:
   headless::RecordingCheckBoxPeer& CheckPeer(forms::CheckBox& box) {
     return static_cast<headless::RecordingCheckBoxPeer&>(*host_.backend.PeerOf(box));
@@ -109,6 +131,7 @@ class HeadlessContractBackend final : public ContractBackend {
   headless::HeadlessRuntime host_;
   ModalMessageBoxes boxes_{*this};
   std::vector<std::unique_ptr<forms::Form>> forms_;
+  std::vector<std::string> focusEvents_;
 };
 
 }  // namespace

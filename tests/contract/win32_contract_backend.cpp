@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/hosted_control.h"
 #include "platform/forms/keys.h"
 #include "platform/win32/forms/control_peers_win32.h"
@@ -16,6 +18,8 @@
 #include "platform/win32/forms/window_hooks_win32.h"
 #include "platform/win32/text_win32.h"
 #include "tests/contract/contract_backend.h"
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 namespace zv::contract {
 namespace {
@@ -58,6 +62,26 @@ void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD now) {
   messageBoxSince = 0;
 }
 
+// Readers hear of the focus through an out-of-context event hook, served by the thread's message loop.
+std::vector<std::string> focusEvents;
+void CALLBACK FocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  IAccessible* accessible = nullptr;
+  VARIANT id;
+  VariantInit(&id);
+  if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                       &accessible, &id))) {
+    focusEvents.push_back("(no object)");
+    return;
+  }
+  BSTR name = nullptr;
+  focusEvents.push_back(accessible->get_accName(id, &name) == S_OK && name != nullptr
+                            ? Narrow(std::wstring_view(name, SysStringLen(name)))
+                            : std::string("(no name)"));
+  SysFreeString(name);
+  VariantClear(&id);
+  accessible->Release();
+}
+
 bool IsExtendedKey(int keyCode) { return forms::key::IsArrow(keyCode); }
 
 void AddKey(std::vector<INPUT>& inputs, int keyCode, bool up) {
@@ -81,9 +105,14 @@ class Win32ContractBackend final : public ContractBackend {
         measureDc_(CreateCompatibleDC(nullptr)),
         text_(measureDc_.get(), backend_.Resources()) {
     watchdog_ = SetTimer(nullptr, 0, 500, Watchdog);
+    CoInitialize(nullptr);
+    focusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent,
+                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   }
   ~Win32ContractBackend() override {
     KillTimer(nullptr, watchdog_);
+    if (focusHook_ != nullptr) UnhookWinEvent(focusHook_);
+    focusEvents.clear();
     for (HWND box = FindMessageBox(); box != nullptr; box = FindMessageBox()) DestroyWindow(box);
     forms_.clear();
   }
@@ -124,6 +153,35 @@ class Win32ContractBackend final : public ContractBackend {
     }
     return {};
   }
+  ReadElement Read(forms::Control& control) override {
+    ReadElement read;
+    Element e = ElementOf(control);
+    if (e.object == nullptr) return read;
+    VARIANT v;
+    VariantInit(&v);
+    if (e.object->get_accRole(e.id, &v) == S_OK && v.vt == VT_I4) read.role = static_cast<unsigned>(v.lVal);
+    VariantInit(&v);
+    if (e.object->get_accState(e.id, &v) == S_OK && v.vt == VT_I4) read.state = static_cast<unsigned>(v.lVal);
+    read.name = Text(e, &IAccessible::get_accName);
+    read.value = Text(e, &IAccessible::get_accValue);
+    read.defaultAction = Text(e, &IAccessible::get_accDefaultAction);
+    LONG x = 0, y = 0, w = 0, h = 0;
+    if (e.object->accLocation(&x, &y, &w, &h, e.id) == S_OK) read.screen = {x, y, x + w, y + h};
+    e.object->Release();
+    return read;
+  }
+  void PressAsReader(forms::Control& control) override {
+    Element e = ElementOf(control);
+    if (e.object == nullptr) return;
+    EXPECT_EQ(e.object->accDoDefaultAction(e.id), S_OK) << control.Name();
+    e.object->Release();
+    Settle();
+  }
+  std::vector<std::string> TakeFocusEvents() override {
+    Settle();
+    return std::exchange(focusEvents, {});
+  }
+
   void PressKey(int keyCode, int modifiers) override {
     const bool shift = (modifiers & forms::kShiftMask) != 0;
     const bool control = (modifiers & forms::kCtrlMask) != 0;
@@ -236,6 +294,33 @@ class Win32ContractBackend final : public ContractBackend {
     return text;
   }
 
+  // The object a reader gets from the control's window, or from its container's as one of its children.
+  struct Element {
+    IAccessible* object = nullptr;
+    VARIANT id{};
+  };
+  static Element ElementOf(forms::Control& control) {
+    Element e;
+    const bool windowless = control.IsWindowless();
+    HWND window = windowless ? WindowOf(*control.Parent()) : WindowOf(control);
+    e.id.vt = VT_I4;
+    e.id.lVal = windowless ? forms::AccessibleChildId(control) : CHILDID_SELF;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&e.object)))) {
+      ADD_FAILURE() << "no accessible object for " << control.Name();
+      e.object = nullptr;
+    }
+    return e;
+  }
+  static std::string Text(const Element& e,
+                          HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    if ((e.object->*getter)(e.id, &text) != S_OK || text == nullptr) return {};
+    std::string utf8 = Narrow(std::wstring_view(text, SysStringLen(text)));
+    SysFreeString(text);
+    return utf8;
+  }
+
   static HWND WindowOf(forms::Control& control) {
     if (control.Kind() == forms::ControlKind::Hosted) {
       forms::HostedSurface* surface = static_cast<forms::HostedControl&>(control).Surface();
@@ -311,6 +396,7 @@ class Win32ContractBackend final : public ContractBackend {
   MemoryDcHandle measureDc_;
   GdiTextRenderer text_;
   UINT_PTR watchdog_ = 0;
+  HWINEVENTHOOK focusHook_ = nullptr;
   std::map<HWND, int> paints_;
   std::vector<std::unique_ptr<forms::Form>> forms_;
 };

@@ -1,10 +1,16 @@
 // The platform's own controls behind check boxes, drop-down lists, text boxes and buttons.
 #include "platform/win32/forms/control_peers_win32.h"
 
+#include "platform/win32/forms/accessible_object_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace zv::platform {
+namespace {
+
+constexpr wchar_t kPeerProperty[] = L"ZorvanePeer";
+
+}  // namespace
 
 void ChildWindowPeer::Create(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle,
                              const std::string& text, const Font& font, int extraHeight) {
@@ -17,7 +23,31 @@ void ChildWindowPeer::Create(HWND parent, const wchar_t* windowClass, DWORD styl
   const Rect r = PlacedBounds();
   hwnd_ = CreateWindowExW(exStyle, windowClass, Widen(text).c_str(), style, r.left, r.top, r.Width(),
                           r.Height(), parent, nullptr, backend_.Instance(), nullptr);
-  if (hwnd_ != nullptr) ApplyFont();
+  if (hwnd_ == nullptr) return;
+  ApplyFont();
+  // The platform's own controls are subclassed so that readers get the model's object, named by its label.
+  SetPropW(hwnd_, kPeerProperty, this);
+  ownProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChildWindowPeer::SubclassProc)));
+}
+
+LRESULT CALLBACK ChildWindowPeer::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = static_cast<ChildWindowPeer*>(GetPropW(hwnd, kPeerProperty));
+  if (self == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) {
+    const WNDPROC own = self->ownProcedure_;
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    RemovePropW(hwnd, kPeerProperty);
+    return CallWindowProcW(own, hwnd, msg, wParam, lParam);
+  }
+  return self->OnMessage(msg, wParam, lParam);
+}
+
+LRESULT ChildWindowPeer::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_GETOBJECT) {
+    if (const LRESULT answer = AnswerGetObject(backend_, control_, wParam, lParam)) return answer;
+  }
+  return CallWindowProcW(ownProcedure_, hwnd_, msg, wParam, lParam);
 }
 
 Rect ChildWindowPeer::PlacedBounds() const {

@@ -31,6 +31,8 @@ class ChildWindowPeer : public virtual forms::ControlPeer {
   virtual void OnCommand(WORD) {}
   virtual HBRUSH OnColor(HDC dc);
   void Forget() { hwnd_ = nullptr; }
+  // A message to the control's window before its own procedure sees it: readers ask it for its object.
+  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
  protected:
   void Create(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const std::string& text,
@@ -42,6 +44,8 @@ class ChildWindowPeer : public virtual forms::ControlPeer {
   bool updating_ = false;  // changes the program makes raise no user notifications
 
  private:
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  WNDPROC ownProcedure_ = nullptr;
   // The control's bounds at its dpi, with the extra height below.
   Rect PlacedBounds() const;
   // Places the window at those bounds; gives it its font at the control's dpi.
@@ -66,6 +70,7 @@ class SurfaceWindow final : public forms::FormPeer {
   forms::Control* Focused() const override;
 
   HWND Window() const { return hwnd_; }
+  Win32FormsBackend& Backend() const { return backend_; }
   // The windowless control among those this surface paints that takes the focus with the window's.
   void SetWindowlessFocus(forms::Control* control) { windowlessFocus_ = control; }
   void Invalidate(Rect pixels);
@@ -109,6 +114,7 @@ class WindowlessPeer final : public forms::ControlPeer {
   void Changed(forms::Change what) override;
 
  private:
+  void TellReaders(forms::Change what) const;
   SurfaceWindow& surface_;
   forms::Control& control_;
   Rect painted_;

@@ -1,6 +1,7 @@
 // Child windows of self-drawn controls.
 #include "platform/win32/forms/hosted_window_win32.h"
 
+#include "platform/win32/forms/accessible_object_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
 #include "platform/win32/forms/mouse_input_win32.h"
 #include "platform/win32/forms/window_class_win32.h"
@@ -37,7 +38,7 @@ class WindowDc {
 }  // namespace
 
 HostedWindow::HostedWindow(Win32FormsBackend& backend, forms::HostedControl& control, HWND parent)
-    : control_(control), image_(backend.Resources()) {
+    : backend_(backend), control_(control), image_(backend.Resources()) {
   RegisterWindowClass(backend.Instance(), kHostedClass, WindowProc, ClassIcon::None);
   const Rect r = control.PixelBounds();
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
@@ -57,7 +58,9 @@ HostedWindow::~HostedWindow() {
 
 void HostedWindow::Changed(forms::Change what) {
   if (hwnd_ == nullptr || MirrorChildWindow(hwnd_, control_, what)) return;
-  if (what == forms::Change::Caption) SetWindowTextW(hwnd_, Widen(control_.AccessText()).c_str());
+  if (what != forms::Change::Caption) return;
+  SetWindowTextW(hwnd_, Widen(control_.AccessText()).c_str());
+  NotifyReaders(backend_, EVENT_OBJECT_NAMECHANGE, control_);
 }
 
 void HostedWindow::Resized() {
@@ -148,6 +151,9 @@ LRESULT HostedWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerGetObject(backend_, control_, wParam, lParam)) return answer;
+      return DefWindowProcW(hwnd_, msg, wParam, lParam);
     case BM_CLICK:
       control_.OnAccessKey();
       return 0;

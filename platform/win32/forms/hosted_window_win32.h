@@ -36,6 +36,7 @@ class HostedWindow final : public forms::ControlPeer, public forms::HostedSurfac
   LRESULT DialogCode(const MSG* keystroke) const;
   void Resized();
 
+  Win32FormsBackend& backend_;
   forms::HostedControl& control_;
   DibSurface image_;
   HWND hwnd_ = nullptr;

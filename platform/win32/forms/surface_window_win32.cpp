@@ -1,8 +1,8 @@
 // Forms and pages on Win32: creation, double-buffered painting, mouse routing and the
-// messages a top-level window answers (close, end of session, inspection).
+// messages a top-level window answers (close, end of session, activation, the accessibility object).
 #include "platform/forms/painter.h"
 #include "platform/forms/tab_order.h"
-#include "platform/win32/forms/automation_win32.h"
+#include "platform/win32/forms/accessible_object_win32.h"
 #include "platform/win32/forms/forms_backend_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
 #include "platform/win32/forms/mouse_input_win32.h"
@@ -199,6 +199,9 @@ LRESULT SurfaceWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       OnFocusChanged(msg == WM_SETFOCUS);
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerGetObject(backend_, container_, wParam, lParam)) return answer;
+      break;
     case WM_CLOSE:
       // A page is no window of its own to close: a multi-line text box asks its parent for that on Esc.
       return 0;
@@ -254,9 +257,9 @@ bool SurfaceWindow::OnFormMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESUL
       if (!OnActivate(wParam)) return false;
       result = 0;
       return true;
-    case WM_COPYDATA:
-      result = AnswerInspection(form, hwnd_, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE
-                                                                                                      : FALSE;
+    case kDefaultActionMessage:
+      RunDefaultAction(form, lParam);
+      result = 0;
       return true;
     default:
       return false;
@@ -351,11 +354,38 @@ bool SurfaceWindow::SetLinkCursor() {
   return true;
 }
 
-void WindowlessPeer::Changed(forms::Change) {
+void WindowlessPeer::Changed(forms::Change what) {
   const Rect now = control_.PixelBounds();
   surface_.Invalidate(painted_);
   if (now != painted_) surface_.Invalidate(now);
   painted_ = now;
+  TellReaders(what);
+}
+
+// Only what a reader can notice: the text (a live figure's, when it really changed), the focus, a look shown
+// or hidden, and the page tab that became the selected one.
+void WindowlessPeer::TellReaders(forms::Change what) const {
+  const Win32FormsBackend& backend = surface_.Backend();
+  switch (what) {
+    case forms::Change::Caption:
+      NotifyReaders(backend, EVENT_OBJECT_NAMECHANGE, control_);
+      break;
+    case forms::Change::Focus: {
+      const forms::Form* form = control_.OwnerForm();
+      if (form != nullptr && form->WindowlessFocus() == &control_) {
+        NotifyReaders(backend, EVENT_OBJECT_FOCUS, control_);
+      }
+      break;
+    }
+    case forms::Change::Visible:
+      NotifyReaders(backend, control_.Visible() ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, control_);
+      if (control_.Visible() && control_.AccessibleSelected()) {
+        NotifyReaders(backend, EVENT_OBJECT_SELECTION, control_);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace zv::platform

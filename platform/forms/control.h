@@ -75,7 +75,7 @@ class Control {
   Form* OwnerForm();
   const Form* OwnerForm() const;
   // Labels, images and shapes have no window of their own; their container paints them.
-  bool IsWindowless() const;
+  virtual bool IsWindowless() const { return false; }
 
   int Left() const { return left_; }  // twips, relative to the container
   int Top() const { return top_; }
@@ -99,7 +99,7 @@ class Control {
   int TabIndex() const { return tabIndex_; }
   void SetTabIndex(int index) { tabIndex_ = index; }
   // Takes the focus with the Tab key: check boxes, lists, text boxes and buttons do.
-  virtual bool TabStop() const;
+  virtual bool TabStop() const { return false; }
 
   void AttachPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* Peer() const { return peer_; }

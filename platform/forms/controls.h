@@ -36,6 +36,7 @@ class Label : public Control {
   TextAlign Alignment() const { return alignment_; }
   void SetAlignment(TextAlign alignment);
   unsigned KindStates() const override;
+  bool IsWindowless() const override { return true; }
 
  protected:
   // A label with the link cursor reads as a link.
@@ -61,6 +62,7 @@ class Image : public Control {
   // An image that acts as a button (a navigation entry) takes the focus with the Tab key.
   bool TabStop() const override { return tabStop_; }
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  bool IsWindowless() const override { return true; }
   // Where its focus mark goes, in pixels at 96 dpi from its top-left corner; empty: 3 pixels inside its edge.
   Rect FocusMark() const { return focusMark_; }
   void SetFocusMark(Rect mark) { focusMark_ = mark; }
@@ -85,6 +87,7 @@ class Shape : public Control {
   bool Filled() const { return filled_; }
   Color FillColor() const { return fillColor_; }
   void SetFill(bool filled, Color color);
+  bool IsWindowless() const override { return true; }
 
  protected:
   AccessibleRole KindRole() const override { return AccessibleRole::Graphic; }
@@ -117,6 +120,7 @@ class CheckBox : public Control {
   void SetForeColor(Color color) { foreColor_ = color; }
   unsigned KindStates() const override;
   bool HasDefaultAction() const override { return true; }
+  bool TabStop() const override { return true; }
 
  protected:
   AccessibleRole KindRole() const override { return AccessibleRole::CheckButton; }
@@ -147,6 +151,7 @@ class ComboBox : public Control {
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font) { font_ = font; }
   std::string AccessibleValue() const override { return text_; }
+  bool TabStop() const override { return true; }
 
  protected:
   AccessibleRole KindRole() const override { return AccessibleRole::ComboBox; }
@@ -186,6 +191,7 @@ class TextBox : public Control {
   }
   // The text as the user sees it on screen.
   std::string AccessibleValue() const override;
+  bool TabStop() const override { return true; }
 
  protected:
   AccessibleRole KindRole() const override { return AccessibleRole::EditableText; }
@@ -208,6 +214,7 @@ class Button : public Control {
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font) { font_ = font; }
   bool HasDefaultAction() const override { return true; }
+  bool TabStop() const override { return true; }
 
  protected:
   AccessibleRole KindRole() const override { return AccessibleRole::PushButton; }

@@ -163,9 +163,22 @@ void Command::DrawButton(std::uint8_t state, bool force) {
   forms::HostedSurface* surface = Surface();
   Canvas* canvas = surface ? surface->GetCanvas() : nullptr;
   if (canvas == nullptr) return;
-  PaintButton(*canvas, properties_, palette_, state_,
+  PaintButton(*canvas, PaintedProperties(), palette_, state_,
               {state, Enabled(), DisplayAsDefault(), FocusCuesShown()});
   surface->Present();
+}
+
+// The properties with every colour as it paints now: a system colour (0x800000nn) resolved.
+CommandProperties Command::PaintedProperties() const {
+  CommandProperties p = properties_;
+  forms::SystemColors& colors = host_.Colors();
+  for (Color* color :
+       {&p.backColor, &p.foreColor, &p.midColor, &p.endColor, &p.mouseMoveMidColor, &p.mouseMoveEndColor,
+        &p.mouseDownMidColor, &p.mouseDownEndColor, &p.officeXpFillColor, &p.officeXpFrameColor,
+        &p.officeXpMousemoveFillColor, &p.officeXpMousemoveFrameColor, &p.rectColor}) {
+    *color = colors.Resolve(*color);
+  }
+  return p;
 }
 
 void Command::UpdatePalette() { command::UpdatePalette(properties_, palette_, host_.Colors()); }

@@ -133,6 +133,7 @@ class Command : public forms::HostedControl {
   void KindDefaultAction() override { OnAccessKey(); }
 
  private:
+  CommandProperties PaintedProperties() const;
   void UpdatePalette();
   void UpdateAccessKey();
   // Client size, caption and focus rectangles, window region, then a forced redraw.

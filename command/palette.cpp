@@ -27,7 +27,7 @@ void ApplySystemScheme(CommandProperties& p, CommandPalette& palette, forms::Sys
   palette.light = colors.Get(syscolor::kLight3D);
   palette.darkShadow = colors.Get(syscolor::kDarkShadow3D);
   palette.highlight = colors.Get(syscolor::kButtonHighlight);
-  palette.text = p.foreColor;
+  palette.text = colors.Resolve(p.foreColor);
   if (p.buttonType != look::kGlossy) return;
   p.midColor = Rgb(197, 197, 197);
   p.endColor = Rgb(238, 238, 238);
@@ -60,14 +60,16 @@ std::string LowerCased(std::string_view character) {
 
 void UpdatePalette(CommandProperties& p, CommandPalette& palette, forms::SystemColors& colors) {
   switch (p.colorScheme) {
-    case scheme::kCustom:
-      palette.text = p.foreColor;
-      palette.face = p.backColor;
-      palette.shadow = ShiftColor(p.backColor, -64, false);
-      palette.light = ShiftColor(p.backColor, 31, false);
-      palette.highlight = ShiftColor(p.backColor, 47, false);
-      palette.darkShadow = ShiftColor(p.backColor, -192, false);
+    case scheme::kCustom: {
+      const Color back = colors.Resolve(p.backColor);
+      palette.text = colors.Resolve(p.foreColor);
+      palette.face = back;
+      palette.shadow = ShiftColor(back, -64, false);
+      palette.light = ShiftColor(back, 31, false);
+      palette.highlight = ShiftColor(back, 47, false);
+      palette.darkShadow = ShiftColor(back, -192, false);
       break;
+    }
     case scheme::kClassic:
       ApplyClassicScheme(p, palette);
       break;

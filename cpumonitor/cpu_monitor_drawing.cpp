@@ -5,23 +5,25 @@
 #include "cpumonitor/cpu_monitor.h"
 #include "cpumonitor/rounding.h"
 #include "cpumonitor/strokes.h"
+#include "platform/forms/runtime.h"
 
 namespace zv::cpumonitor {
 
 void CpuMonitor::DrawGraph() {
   Canvas& canvas = DrawingSurface();
   const Size inner = InnerSize();
-  canvas.Clear(backColor_);
+  forms::SystemColors& colors = Host().Colors();
+  canvas.Clear(colors.Resolve(backColor_));
   surfaceBackColor_ = backColor_;
   if (settings_.displayGrid) DrawGrid(canvas, inner);
   // A designer sees the background and the grid only.
   if (Host().UserMode()) {
     levelHistory_.Plot(-1, inner.height);  // replots every slot when the height changed
     const std::array<std::pair<bool, Color>, kSeriesCount> series = {{
-        {settings_.cpuMonitorDisplayed, settings_.cpuMonitorColor},
-        {settings_.memoryLoadDisplayed, settings_.memoryLoadColor},
-        {settings_.pageFileDisplayed, settings_.pageFileColor},
-        {settings_.virtualMemoryDisplayed, settings_.virtualMemoryColor},
+        {settings_.cpuMonitorDisplayed, colors.Resolve(settings_.cpuMonitorColor)},
+        {settings_.memoryLoadDisplayed, colors.Resolve(settings_.memoryLoadColor)},
+        {settings_.pageFileDisplayed, colors.Resolve(settings_.pageFileColor)},
+        {settings_.virtualMemoryDisplayed, colors.Resolve(settings_.virtualMemoryColor)},
         {settings_.hdMonitorDisplayed, kDiskSeriesColor},
     }};
     for (int index = 0; index < kSeriesCount; ++index) {
@@ -37,7 +39,7 @@ void CpuMonitor::DrawGraph() {
 void CpuMonitor::DrawGrid(Canvas& canvas, Size inner) {
   const int width = inner.width;
   const int height = inner.height;
-  const Color color = settings_.displayGridColor;
+  const Color color = Host().Colors().Resolve(settings_.displayGridColor);
 
   const std::int64_t stepX = RoundToInt32((width - 1) / 11.0).value_or(0);
   const std::int64_t lastX = width - 1;

@@ -79,6 +79,8 @@ class SystemColors {
  public:
   virtual ~SystemColors() = default;
   virtual Color Get(int index) = 0;
+  // The colour a value stands for now: a system colour's, or the value itself. Every colour goes through
+  // here before it is painted or shifted: a raw 0x800000nn would come out nearly black.
   Color Resolve(Color c) { return IsSystemColor(c) ? Get(SystemColorIndex(c)) : c; }
 };
 

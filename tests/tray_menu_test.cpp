@@ -122,5 +122,17 @@ TEST_F(TrayMenuTest, TheMenuDoesNotOpenInsideItself) {
   EXPECT_EQ(VisiblePage(), "PictureRecords");
 }
 
+// The program begins to end while the menu is open (the end of the Windows session, served by the menu's
+// loop): the item chosen as the menu closes runs no command on the windows already gone.
+TEST_F(TrayMenuTest, AnItemChosenAsTheProgramEndsRunsNothing) {
+  form().Hide();
+  host.menus.choice = "m_State";
+  host.menus.whileOpen = [&] { form().onEndSession(); };
+  window.ShowTrayMenu();
+  EXPECT_TRUE(host.loop.QuitRequested());
+  EXPECT_EQ(RestoreCommands(), 0);
+  EXPECT_FALSE(form().Visible());
+}
+
 }  // namespace
 }  // namespace zv::mainwindow

@@ -12,6 +12,7 @@ FormMenu::FormMenu(forms::Runtime& runtime, platform::ShellExecutor& shell, plat
                    MenuCommands commands)
     : backend_(forms::Required(runtime.backend)),
       menus_(forms::Required(runtime.menus)),
+      loop_(forms::Required(runtime.loop)),
       shell_(shell),
       windows_(windows),
       commands_(std::move(commands)),
@@ -40,7 +41,7 @@ void FormMenu::PopUpTrayMenu(std::optional<Point> at) {
   if (!form_.Loaded()) backend_.Load(form_);
   (void)windows_.SetForeground(form_.Handle());
   open_ = true;
-  menu_.Popup(menus_, form_.Handle(), at);
+  menu_.Popup(menus_, loop_, form_.Handle(), at);
   open_ = false;
 }
 

@@ -49,6 +49,7 @@ class FormMenu {
 
   forms::FormsBackend& backend_;
   forms::PopupMenuService& menus_;
+  const forms::EventLoop& loop_;
   platform::ShellExecutor& shell_;
   platform::WindowMessages& windows_;
   MenuCommands commands_;

@@ -16,9 +16,10 @@ MenuItem* Menu::Find(std::string_view name) {
   return nullptr;
 }
 
-void Menu::Popup(PopupMenuService& service, std::uintptr_t owner, std::optional<Point> at) {
+void Menu::Popup(PopupMenuService& service, const EventLoop& loop, std::uintptr_t owner,
+                 std::optional<Point> at) {
   const int chosen = service.Track(*this, owner, at);
-  if (chosen < 0 || static_cast<std::size_t>(chosen) >= items_.size()) return;
+  if (loop.Quitting() || chosen < 0 || static_cast<std::size_t>(chosen) >= items_.size()) return;
   MenuItem& item = *items_[static_cast<std::size_t>(chosen)];
   // A separator is never a command, whatever a service reports.
   if (item.IsSeparator() || !item.onClick) return;

@@ -14,6 +14,7 @@
 
 namespace zv::forms {
 
+class EventLoop;
 class PopupMenuService;
 
 // A caption of "-" makes the item a separator.
@@ -63,7 +64,10 @@ class Menu {
   // Pops the menu up at the cursor and, once it has closed, raises Click of the chosen item.
   // Returns when the menu has been dismissed or the item's command has run. The owner window
   // receives the menu's messages.
-  void Popup(PopupMenuService& service, std::uintptr_t owner, std::optional<Point> at = std::nullopt);
+  // Shows the menu and runs the chosen item's command once it has closed, unless the program began to end
+  // while the menu was open (its loop serves every event, the exit command included).
+  void Popup(PopupMenuService& service, const EventLoop& loop, std::uintptr_t owner,
+             std::optional<Point> at = std::nullopt);
 
  private:
   std::string name_;

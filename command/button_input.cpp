@@ -1,17 +1,15 @@
 // The skinned button's input: mouse, keyboard, focus and access key turned into state, redraws
 // and events to the container; the hover timer that notices the pointer leaving.
 #include "command/command.h"
+#include "platform/forms/keys.h"
 
 namespace zv::command {
-namespace {
 
-constexpr int kSpace = 32;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-
-}  // namespace
+using forms::key::kDown;
+using forms::key::kLeft;
+using forms::key::kRight;
+using forms::key::kSpace;
+using forms::key::kUp;
 
 void Command::HandleMouseDown(int button, int shift, float x, float y) {
   state_.lastButton = static_cast<std::uint8_t>(button);

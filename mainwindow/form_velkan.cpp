@@ -3,6 +3,7 @@
 
 #include "forms/velkan_definition.h"
 #include "mainwindow/control_lookup.h"
+#include "mainwindow/release_intervals.h"
 #include "memory/taskbar.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/tab_order.h"
@@ -10,8 +11,6 @@
 namespace zv::mainwindow {
 namespace {
 
-constexpr const char* kIntervalEntries[] = {"1 分钟", "3 分钟", "5 分钟", "10 分钟"};
-constexpr const char* kDefaultInterval = "5 分钟";
 constexpr const char* kUnknownError = "Unknown error!";
 
 }  // namespace
@@ -143,7 +142,7 @@ bool FormVelkan::RunStartupSteps() {
   }
   if (checkAutoMin_->Value() == 1) form_.Hide();
   if (checkShowMiniWindow_->Value() == 1) ShowMiniWindow();
-  // Step 16: the automatic release follows its check box; while it is off, so does the interval list.
+  // The automatic release follows its check box; while it is off, so does the interval list.
   ApplyAutoFreeSwitch();
   if (checkAutoFreeMemory_->Value() != 1) comboInterval_->SetEnabled(false);
   ApplyTaskbarStyle();
@@ -151,7 +150,7 @@ bool FormVelkan::RunStartupSteps() {
   return true;
 }
 
-// Steps 5 to 10: chrome, pages and navigation column in their run-time places.
+// The chrome, the pages and the navigation column in their run-time places.
 void FormVelkan::LayOutChrome() {
   for (int i = 0; i < 3; ++i) {
     imageMin_[i]->Move(10800, 70, imageMin_[i]->Width(), imageMin_[i]->Height());
@@ -182,8 +181,8 @@ void FormVelkan::LayOutChrome() {
 }
 
 bool FormVelkan::FillIntervalList() {
-  for (const char* entry : kIntervalEntries) comboInterval_->AddItem(entry);
-  return comboInterval_->SetText(kDefaultInterval);
+  for (const ReleaseInterval& interval : kReleaseIntervals) comboInterval_->AddItem(interval.text);
+  return comboInterval_->SetText(kDefaultReleaseInterval);
 }
 
 void FormVelkan::TimerGetMemoryState_Timer() { memory::RefreshMemoryState(memoryStats_, memoryLabels_); }

@@ -3,6 +3,7 @@
 
 #include "mainwindow/control_lookup.h"
 #include "mainwindow/form_velkan.h"
+#include "mainwindow/release_intervals.h"
 #include "memory/working_set.h"
 
 namespace zv::mainwindow {
@@ -75,10 +76,9 @@ void FormVelkan::AutoFreeMemory() {
 }
 
 std::int32_t FormVelkan::IntervalTicks(const std::string& interval) {
-  if (interval == "1 分钟") return 60;
-  if (interval == "3 分钟") return 180;
-  if (interval == "5 分钟") return 300;
-  if (interval == "10 分钟") return 600;
+  for (const ReleaseInterval& entry : kReleaseIntervals) {
+    if (interval == entry.text) return entry.seconds;
+  }
   return 0;
 }
 

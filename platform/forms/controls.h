@@ -46,7 +46,7 @@ class Label : public Control {
  private:
   void Fit();
   std::string caption_;
-  Color foreColor_ = 0x80000012u;  // button text
+  Color foreColor_ = SystemColor(syscolor::kButtonText);
   Color backColor_ = SystemColor(syscolor::kButtonFace);
   bool transparent_ = false;
   bool autoSize_ = false;
@@ -133,7 +133,7 @@ class CheckBox : public Control {
   bool flat_ = false;
   Font font_;
   Color backColor_ = SystemColor(syscolor::kButtonFace);
-  Color foreColor_ = 0x80000012u;
+  Color foreColor_ = SystemColor(syscolor::kButtonText);
 };
 
 // A drop-down list: the user can only pick one of its entries.

@@ -80,7 +80,7 @@ void ChildWindowPeer::Changed(forms::Change what) {
 }
 
 HBRUSH ChildWindowPeer::OnColor(HDC dc) {
-  const COLORREF back = backend_.Resolve(0x80000005u);
+  const COLORREF back = backend_.Resolve(SystemColor(syscolor::kWindow));
   SetBkColor(dc, back);
   return backend_.Resources().BrushFor(back);
 }
@@ -120,7 +120,8 @@ HBRUSH CheckBoxWindowPeer::OnColor(HDC dc) {
 ComboBoxWindowPeer::ComboBoxWindowPeer(Win32FormsBackend& backend, forms::ComboBox& combo, HWND parent)
     : ChildWindowPeer(backend, combo), combo_(combo) {
   // The window of a drop-down list includes its list.
-  Create(parent, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, "", combo.GetFont(), 160);
+  constexpr int kDroppedListHeight = 160;  // pixels at 96 dpi: the four entries with room to spare
+  Create(parent, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, "", combo.GetFont(), kDroppedListHeight);
   Mirror(forms::Change::Items);
 }
 

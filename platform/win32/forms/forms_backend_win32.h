@@ -13,6 +13,7 @@
 #include "platform/forms/painter.h"
 #include "platform/win32/forms/gdi_resources_win32.h"
 #include "platform/win32/forms/gdi_text_renderer_win32.h"
+#include "platform/win32/forms/own_window_win32.h"
 
 namespace zv::platform {
 
@@ -58,18 +59,17 @@ class ChildWindowPeer : public virtual forms::ControlPeer {
 
 // A form or a page: a window that composes what needs painting from its background and its windowless
 // controls in an image made for that paint, and that routes mouse input to them.
-class SurfaceWindow final : public forms::FormPeer {
+class SurfaceWindow final : public forms::FormPeer, public OwnWindow {
  public:
   SurfaceWindow(Win32FormsBackend& backend, forms::Container& container, HWND parent);
   ~SurfaceWindow() override;
   void Changed(forms::Change what) override;
-  std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(hwnd_); }
+  std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(Window()); }
   void Activate() override;
   void Destroy() override;
   void Focus(forms::Control& control) override;
   forms::Control* Focused() const override;
 
-  HWND Window() const { return hwnd_; }
   Win32FormsBackend& Backend() const { return backend_; }
   // The windowless control among those this surface paints that takes the focus with the window's.
   void SetWindowlessFocus(forms::Control* control) { windowlessFocus_ = control; }
@@ -77,8 +77,7 @@ class SurfaceWindow final : public forms::FormPeer {
   void AddChild(ChildWindowPeer& child);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
   bool OnFormMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The form's window was activated or deactivated: the focus it had comes back to the same control.
   bool OnActivate(WPARAM wParam);
@@ -96,7 +95,6 @@ class SurfaceWindow final : public forms::FormPeer {
 
   Win32FormsBackend& backend_;
   forms::Container& container_;
-  HWND hwnd_ = nullptr;
   std::map<HWND, ChildWindowPeer*> children_;
   std::optional<Point> lastMouse_;
   bool destroying_ = false;

@@ -4,7 +4,6 @@
 #include "platform/win32/forms/accessible_object_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
 #include "platform/win32/forms/mouse_input_win32.h"
-#include "platform/win32/forms/window_class_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace zv::platform {
@@ -39,57 +38,56 @@ class WindowDc {
 
 HostedWindow::HostedWindow(Win32FormsBackend& backend, forms::HostedControl& control, HWND parent)
     : backend_(backend), control_(control), image_(backend.Resources()) {
-  RegisterWindowClass(backend.Instance(), kHostedClass, WindowProc, ClassIcon::None);
   const Rect r = control.PixelBounds();
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (control.Visible()) style |= WS_VISIBLE;
   if (!control.Enabled()) style |= WS_DISABLED;
   if (control.TabStop()) style |= WS_TABSTOP;
   control.AttachSurface(this);
-  CreateWindowExW(0, kHostedClass, Widen(control.AccessText()).c_str(), style, r.left, r.top, r.Width(),
-                  r.Height(), parent, nullptr, backend.Instance(), this);
+  CreateOwnWindow(backend.Instance(), kHostedClass, ClassIcon::None, Widen(control.AccessText()).c_str(),
+                  {0, style, r.left, r.top, r.Width(), r.Height(), parent});
   Resized();
 }
 
 // A window already destroyed with its form has let go of the control (which may be gone).
 HostedWindow::~HostedWindow() {
-  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  if (Window() != nullptr) DestroyWindow(Window());
 }
 
 void HostedWindow::Changed(forms::Change what) {
-  if (hwnd_ == nullptr || MirrorChildWindow(hwnd_, control_, what)) return;
+  if (Window() == nullptr || MirrorChildWindow(Window(), control_, what)) return;
   if (what != forms::Change::Caption) return;
-  SetWindowTextW(hwnd_, Widen(control_.AccessText()).c_str());
+  SetWindowTextW(Window(), Widen(control_.AccessText()).c_str());
   NotifyReaders(backend_, EVENT_OBJECT_NAMECHANGE, control_);
 }
 
 void HostedWindow::Resized() {
-  if (hwnd_ == nullptr) return;
+  if (Window() == nullptr) return;
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   image_.Resize(client.right, client.bottom, control_.Dpi());
   control_.OnResize();
 }
 
 void HostedWindow::Present() {
-  if (hwnd_ == nullptr || image_.GetCanvas() == nullptr) return;
-  WindowDc dc(hwnd_);
+  if (Window() == nullptr || image_.GetCanvas() == nullptr) return;
+  WindowDc dc(Window());
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   image_.Present(dc.get(), client);
 }
 
 Point HostedWindow::CursorInClient() {
   POINT pt{};
   GetCursorPos(&pt);
-  if (hwnd_ != nullptr) ScreenToClient(hwnd_, &pt);
+  if (Window() != nullptr) ScreenToClient(Window(), &pt);
   return {pt.x, pt.y};
 }
 
 void HostedWindow::SetRegion(const std::vector<Rect>& removed) {
-  if (hwnd_ == nullptr) return;
+  if (Window() == nullptr) return;
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   RegionHandle region(CreateRectRgn(0, 0, client.right, client.bottom));
   if (!region) return;
   for (const Rect& r : removed) {
@@ -97,7 +95,7 @@ void HostedWindow::SetRegion(const std::vector<Rect>& removed) {
     if (cut) CombineRgn(region.get(), region.get(), cut.get(), RGN_DIFF);
   }
   // Once the window accepts the region it owns it and deletes it itself.
-  if (SetWindowRgn(hwnd_, region.get(), TRUE) != 0) region.Release();
+  if (SetWindowRgn(Window(), region.get(), TRUE) != 0) region.Release();
 }
 
 void HostedWindow::SendTab(bool backward) {
@@ -116,22 +114,9 @@ void HostedWindow::SendTab(bool backward) {
   SendInput(static_cast<UINT>(n), inputs, sizeof(INPUT));
 }
 
-LRESULT CALLBACK HostedWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* self = static_cast<HostedWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<HostedWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->control_.OnTerminate();
-    self->control_.AttachSurface(nullptr);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-  }
-  return self->OnMessage(msg, wParam, lParam);
+void HostedWindow::OnWindowGone() {
+  control_.OnTerminate();
+  control_.AttachSurface(nullptr);
 }
 
 LRESULT HostedWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -141,9 +126,9 @@ LRESULT HostedWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
+      HDC dc = BeginPaint(Window(), &ps);
       image_.Present(dc, ps.rcPaint);
-      EndPaint(hwnd_, &ps);
+      EndPaint(Window(), &ps);
       return 0;
     }
     case WM_SIZE:
@@ -153,7 +138,7 @@ LRESULT HostedWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return DialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_GETOBJECT:
       if (const LRESULT answer = AnswerGetObject(backend_, control_, wParam, lParam)) return answer;
-      return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      return DefWindowProcW(Window(), msg, wParam, lParam);
     case BM_CLICK:
       control_.OnAccessKey();
       return 0;
@@ -173,7 +158,7 @@ LRESULT HostedWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       control_.OnLostFocus();
       return 0;
     default:
-      return DefWindowProcW(hwnd_, msg, wParam, lParam);
+      return DefWindowProcW(Window(), msg, wParam, lParam);
   }
 }
 
@@ -200,17 +185,17 @@ bool HostedWindow::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
   const int shift = input->shift;
   auto inside = [&] {
     RECT client;
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Window(), &client);
     return x >= 0 && y >= 0 && x < client.right && y < client.bottom;
   };
   auto press = [&](int button) {
-    SetCapture(hwnd_);
-    if (control_.TabStop() && GetFocus() != hwnd_) SetFocus(hwnd_);
+    SetCapture(Window());
+    if (control_.TabStop() && GetFocus() != Window()) SetFocus(Window());
     if (button == forms::kLeftButton) pressedInside_ = true;
     control_.OnMouseDown(button, shift, x, y);
   };
   auto release = [&](int button) {
-    if (input->held == 0 && GetCapture() == hwnd_) ReleaseCapture();
+    if (input->held == 0 && GetCapture() == Window()) ReleaseCapture();
     control_.OnMouseUp(button, shift, x, y);
     if (button == forms::kLeftButton && pressedInside_ && inside()) control_.OnClick();
     if (button == forms::kLeftButton) pressedInside_ = false;
@@ -230,7 +215,7 @@ bool HostedWindow::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
     case MouseAction::DoubleClick:
       // A right-button double click is left to the default procedure.
       if (input->button != forms::kLeftButton) return false;
-      SetCapture(hwnd_);
+      SetCapture(Window());
       pressedInside_ = false;
       control_.OnDblClick();
       return true;

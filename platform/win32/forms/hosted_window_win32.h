@@ -6,10 +6,11 @@
 
 #include "platform/forms/hosted_control.h"
 #include "platform/win32/forms/forms_backend_win32.h"
+#include "platform/win32/forms/own_window_win32.h"
 
 namespace zv::platform {
 
-class HostedWindow final : public forms::ControlPeer, public forms::HostedSurface {
+class HostedWindow final : public forms::ControlPeer, public forms::HostedSurface, public OwnWindow {
  public:
   HostedWindow(Win32FormsBackend& backend, forms::HostedControl& control, HWND parent);
   ~HostedWindow() override;
@@ -22,16 +23,14 @@ class HostedWindow final : public forms::ControlPeer, public forms::HostedSurfac
   void Present() override;
   Point CursorInClient() override;
   void SetRegion(const std::vector<Rect>& removed) override;
-  bool HasFocus() override { return hwnd_ != nullptr && GetFocus() == hwnd_; }
+  bool HasFocus() override { return Window() != nullptr && GetFocus() == Window(); }
   void SendTab(bool backward) override;
-  std::uintptr_t WindowHandle() override { return reinterpret_cast<std::uintptr_t>(hwnd_); }
+  std::uintptr_t WindowHandle() override { return reinterpret_cast<std::uintptr_t>(Window()); }
   std::uintptr_t DeviceContext() override { return reinterpret_cast<std::uintptr_t>(image_.Dc()); }
 
-  HWND Window() const { return hwnd_; }
-
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void OnWindowGone() override;
   bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT DialogCode(const MSG* keystroke) const;
   void Resized();
@@ -39,7 +38,6 @@ class HostedWindow final : public forms::ControlPeer, public forms::HostedSurfac
   Win32FormsBackend& backend_;
   forms::HostedControl& control_;
   DibSurface image_;
-  HWND hwnd_ = nullptr;
   std::optional<Point> lastMouse_;
   bool pressedInside_ = false;
 };

@@ -33,25 +33,18 @@ std::wstring ModulePath() {
 }  // namespace
 
 Win32TimerService::Win32TimerService(HINSTANCE instance) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kTimerWindowClass;
-  RegisterClassW(&wc);
-  window_ =
-      CreateWindowExW(0, kTimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  CreateOwnWindow(instance, kTimerWindowClass, ClassIcon::None, L"", {.parent = HWND_MESSAGE});
 }
 
 Win32TimerService::~Win32TimerService() {
-  for (const auto& [id, timer] : byId_) KillTimer(window_, id);
-  if (window_ != nullptr) DestroyWindow(window_);
+  for (const auto& [id, timer] : byId_) KillTimer(Window(), id);
+  if (Window() != nullptr) DestroyWindow(Window());
 }
 
 void Win32TimerService::Start(forms::Timer& timer, int intervalMs) {
   Stop(timer);
   const UINT_PTR id = nextId_++;
-  if (SetTimer(window_, id, static_cast<UINT>(intervalMs), nullptr) == 0) return;
+  if (SetTimer(Window(), id, static_cast<UINT>(intervalMs), nullptr) == 0) return;
   byId_[id] = &timer;
   byTimer_[&timer] = id;
 }
@@ -59,7 +52,7 @@ void Win32TimerService::Start(forms::Timer& timer, int intervalMs) {
 void Win32TimerService::Stop(forms::Timer& timer) {
   auto it = byTimer_.find(&timer);
   if (it == byTimer_.end()) return;
-  KillTimer(window_, it->second);
+  KillTimer(Window(), it->second);
   byId_.erase(it->second);
   byTimer_.erase(it);
 }
@@ -69,13 +62,12 @@ void Win32TimerService::OnTimer(UINT_PTR id) {
   if (it != byId_.end()) it->second->Tick();
 }
 
-LRESULT CALLBACK Win32TimerService::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32TimerService::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_TIMER) {
-    auto* self = reinterpret_cast<Win32TimerService*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self != nullptr) self->OnTimer(wParam);
+    OnTimer(wParam);
     return 0;
   }
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
+  return DefWindowProcW(Window(), msg, wParam, lParam);
 }
 
 void Win32MessageBoxes::Show(std::string_view text, forms::MessageIcon icon) {

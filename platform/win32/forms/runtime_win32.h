@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "platform/forms/runtime.h"
+#include "platform/win32/forms/own_window_win32.h"
 #include "platform/win32/windows_api.h"
 
 namespace zv::platform {
 
 // Window timers on a message-only window of the user-interface thread.
-class Win32TimerService final : public forms::TimerService {
+// The timers tick on a message-only window of the program's own.
+class Win32TimerService final : public forms::TimerService, private OwnWindow {
  public:
   explicit Win32TimerService(HINSTANCE instance);
   ~Win32TimerService() override;
@@ -24,9 +26,8 @@ class Win32TimerService final : public forms::TimerService {
   void Stop(forms::Timer& timer) override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id);
-  HWND window_ = nullptr;
   std::map<UINT_PTR, forms::Timer*> byId_;
   std::map<forms::Timer*, UINT_PTR> byTimer_;
   UINT_PTR nextId_ = 1;

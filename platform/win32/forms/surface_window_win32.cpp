@@ -6,7 +6,6 @@
 #include "platform/win32/forms/forms_backend_win32.h"
 #include "platform/win32/forms/input_state_win32.h"
 #include "platform/win32/forms/mouse_input_win32.h"
-#include "platform/win32/forms/window_class_win32.h"
 #include "platform/win32/text_win32.h"
 
 namespace zv::platform {
@@ -33,7 +32,6 @@ RECT WindowRectFor(const forms::Form& form, DWORD style, DWORD exStyle) {
 
 SurfaceWindow::SurfaceWindow(Win32FormsBackend& backend, forms::Container& container, HWND parent)
     : backend_(backend), container_(container) {
-  RegisterWindowClass(backend.Instance(), kSurfaceClass, WindowProc, ClassIcon::Application);
   if (IsForm()) {
     const auto& form = static_cast<const forms::Form&>(container);
     DWORD style = WS_CLIPCHILDREN;
@@ -41,31 +39,29 @@ SurfaceWindow::SurfaceWindow(Win32FormsBackend& backend, forms::Container& conta
     const DWORD exStyle =
         form.ShowInTaskbar() ? WS_EX_CONTROLPARENT : (WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW);
     const RECT r = WindowRectFor(form, style, exStyle);
-    CreateWindowExW(exStyle, kSurfaceClass, Widen(form.Caption()).c_str(), style, r.left, r.top,
-                    r.right - r.left, r.bottom - r.top, nullptr, nullptr, backend.Instance(), this);
+    CreateOwnWindow(backend.Instance(), kSurfaceClass, ClassIcon::Application, Widen(form.Caption()).c_str(),
+                    {exStyle, style, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr});
   } else {
     const Rect r = container.PixelBounds();
     DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     if (container.Visible()) style |= WS_VISIBLE;
-    CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"", style, r.left, r.top, r.Width(), r.Height(),
-                    parent, nullptr, backend.Instance(), this);
+    CreateOwnWindow(backend.Instance(), kSurfaceClass, ClassIcon::Application, L"",
+                    {WS_EX_CONTROLPARENT, style, r.left, r.top, r.Width(), r.Height(), parent});
   }
 }
 
 SurfaceWindow::~SurfaceWindow() { Destroy(); }
 
 void SurfaceWindow::Destroy() {
-  if (hwnd_ == nullptr) return;
+  if (Window() == nullptr) return;
   destroying_ = true;
-  HWND window = hwnd_;
   for (auto& [child, peer] : children_) peer->Forget();
-  DestroyWindow(window);
-  hwnd_ = nullptr;
+  DestroyWindow(Window());
 }
 
 void SurfaceWindow::Activate() {
-  if (hwnd_ == nullptr) return;
-  SetForegroundWindow(hwnd_);
+  if (Window() == nullptr) return;
+  SetForegroundWindow(Window());
 }
 
 forms::Form& SurfaceWindow::OwnerForm() const { return *container_.OwnerForm(); }
@@ -78,7 +74,7 @@ void SurfaceWindow::Focus(forms::Control& control) {
   if (windowless) {
     if (SurfaceWindow* surface = backend_.SurfaceOf(*holder)) surface->SetWindowlessFocus(&control);
   }
-  if (GetActiveWindow() != hwnd_) {
+  if (GetActiveWindow() != Window()) {
     savedFocus_ = &control;
     return;
   }
@@ -91,7 +87,7 @@ void SurfaceWindow::Focus(forms::Control& control) {
 
 forms::Control* SurfaceWindow::Focused() const {
   HWND focus = GetFocus();
-  if (focus == nullptr || (focus != hwnd_ && !IsChild(hwnd_, focus))) return nullptr;
+  if (focus == nullptr || (focus != Window() && !IsChild(Window(), focus))) return nullptr;
   if (forms::Control* windowless = OwnerForm().WindowlessFocus()) return windowless;
   return backend_.ControlOf(focus);
 }
@@ -122,38 +118,38 @@ void SurfaceWindow::OnFocusChanged(bool got) {
 }
 
 void SurfaceWindow::Changed(forms::Change what) {
-  if (hwnd_ == nullptr) return;
+  if (Window() == nullptr) return;
   switch (what) {
     case forms::Change::Visible:
       if (IsForm()) {
-        ShowWindow(hwnd_, container_.Visible() ? SW_SHOW : SW_HIDE);
+        ShowWindow(Window(), container_.Visible() ? SW_SHOW : SW_HIDE);
       } else {
-        ShowWindow(hwnd_, container_.Visible() ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(Window(), container_.Visible() ? SW_SHOWNA : SW_HIDE);
       }
       break;
     case forms::Change::Bounds:
       if (IsForm() && changingDpi_) break;
       if (IsForm()) {
         const Rect r = container_.PixelBounds();  // the screen position at the form's dpi
-        SetWindowPos(hwnd_, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window(), nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       } else {
         const Rect r = container_.PixelBounds();
-        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window(), nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
       }
       break;
     case forms::Change::Enabled:
-      EnableWindow(hwnd_, container_.Enabled());
+      EnableWindow(Window(), container_.Enabled());
       break;
     default:
-      InvalidateRect(hwnd_, nullptr, FALSE);
+      InvalidateRect(Window(), nullptr, FALSE);
       break;
   }
 }
 
 void SurfaceWindow::Invalidate(Rect pixels) {
-  if (hwnd_ == nullptr || pixels.IsEmpty()) return;
+  if (Window() == nullptr || pixels.IsEmpty()) return;
   RECT r{pixels.left, pixels.top, pixels.right, pixels.bottom};
-  InvalidateRect(hwnd_, &r, FALSE);
+  InvalidateRect(Window(), &r, FALSE);
 }
 
 void SurfaceWindow::AddChild(ChildWindowPeer& child) { children_[child.Window()] = &child; }
@@ -163,23 +159,9 @@ ChildWindowPeer* SurfaceWindow::ChildOf(HWND child) const {
   return it == children_.end() ? nullptr : it->second;
 }
 
-LRESULT CALLBACK SurfaceWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* self = static_cast<SurfaceWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<SurfaceWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr || self->destroying_) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-  }
-  return self->OnMessage(msg, wParam, lParam);
-}
-
 LRESULT SurfaceWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // While the program destroys the window, its controls may be gone: nothing reaches them.
+  if (destroying_) return DefWindowProcW(Window(), msg, wParam, lParam);
   LRESULT result = 0;
   if (IsForm() && OnFormMessage(msg, wParam, lParam, result)) return result;
   if (const std::optional<MouseInput> input = TranslateMouse(msg, wParam, lParam)) {
@@ -209,7 +191,7 @@ LRESULT SurfaceWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!releasingCapture_) container_.CancelCapture();
       return 0;
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT && SetLinkCursor())
+      if (reinterpret_cast<HWND>(wParam) == Window() && LOWORD(lParam) == HTCLIENT && SetLinkCursor())
         return TRUE;
       break;
     case WM_COMMAND:
@@ -229,7 +211,7 @@ LRESULT SurfaceWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(hwnd_, msg, wParam, lParam);
+  return DefWindowProcW(Window(), msg, wParam, lParam);
 }
 
 bool SurfaceWindow::OnFormMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -271,19 +253,19 @@ void SurfaceWindow::ChangeDpi(int dpi, const RECT& suggested) {
   changingDpi_ = true;
   form.SetDpi(dpi);  // pages and controls move, resize and take their fonts at the new dpi
   changingDpi_ = false;
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
-  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_EXSTYLE));
   const SIZE size = OuterSize(form, style, exStyle);
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+  SetWindowPos(Window(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(hwnd_, nullptr, FALSE);
+  InvalidateRect(Window(), nullptr, FALSE);
 }
 
 void SurfaceWindow::Paint() {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd_, &ps);
+  HDC dc = BeginPaint(Window(), &ps);
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   // The image lives for this paint only: only the dirty rows' pages are ever touched, and a window that
   // waits (a hidden page, the form in the tray) keeps no copy of itself.
   DibSurface image(backend_.Resources());
@@ -292,7 +274,7 @@ void SurfaceWindow::Paint() {
     forms::PaintSurface(container_, *image.GetCanvas(), backend_.PaintServices(), dirty);
     image.Present(dc, ps.rcPaint);
   }
-  EndPaint(hwnd_, &ps);
+  EndPaint(Window(), &ps);
   backend_.PaintServices().pictures.Trim();
 }
 
@@ -300,12 +282,12 @@ void SurfaceWindow::RouteMouse(const MouseInput& input) {
   const Point p = input.at;
   const int shift = input.shift;
   auto press = [&](int button) {
-    SetCapture(hwnd_);
+    SetCapture(Window());
     container_.RouteMouseDown(button, shift, p);
   };
   // The capture goes before the release is handled: a handler may hide the window.
   auto release = [&](int button) {
-    if (input.held == 0 && GetCapture() == hwnd_) {
+    if (input.held == 0 && GetCapture() == Window()) {
       releasingCapture_ = true;
       ReleaseCapture();
       releasingCapture_ = false;
@@ -327,7 +309,7 @@ void SurfaceWindow::RouteMouse(const MouseInput& input) {
       release(input.button);
       break;
     case MouseAction::DoubleClick:
-      SetCapture(hwnd_);
+      SetCapture(Window());
       container_.RouteDoubleClick(input.button, shift, p);
       break;
   }
@@ -347,7 +329,7 @@ void SurfaceWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
 bool SurfaceWindow::SetLinkCursor() {
   POINT pt;
   GetCursorPos(&pt);
-  ScreenToClient(hwnd_, &pt);
+  ScreenToClient(Window(), &pt);
   const forms::Control* hit = container_.HitTest({pt.x, pt.y});
   if (hit == nullptr || hit->MouseCursor() != forms::Cursor::Link) return false;
   SetCursor(backend_.LinkCursor());

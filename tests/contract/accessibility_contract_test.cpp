@@ -10,6 +10,7 @@
 #include "platform/forms/accessibility.h"
 #include "platform/forms/keys.h"
 #include "tests/contract/contract_backend.h"
+#include "tests/contract/contract_controls.h"
 
 namespace zv::contract {
 namespace {
@@ -18,19 +19,6 @@ using forms::AccessibleRole;
 using forms::ControlDefinition;
 using forms::ControlKind;
 namespace state = forms::accessible_state;
-
-ControlDefinition At(ControlKind kind, std::string name, std::string parent, int left, int top, int width,
-                     int height, std::string caption = {}, int tabIndex = -1) {
-  return {.kind = kind,
-          .name = std::move(name),
-          .parent = std::move(parent),
-          .left = PixelsToTwips(left),
-          .top = PixelsToTwips(top),
-          .width = PixelsToTwips(width),
-          .height = PixelsToTwips(height),
-          .caption = std::move(caption),
-          .tabIndex = tabIndex};
-}
 
 // Two page tabs (pictures) over two pages; the first page holds a box, a figure with its caption, a list
 // named by its label and a button with an access key.
@@ -41,19 +29,19 @@ forms::FormDefinition PagesForm() {
                           .border = forms::FormBorder::FixedSingle};
   auto& c = d.controls;
   for (const auto& [name, top, tabIndex] : {std::tuple{"ImageOne", 10, 3}, std::tuple{"ImageTwo", 50, 4}}) {
-    ControlDefinition tab = At(ControlKind::Image, name, "", 10, top, 80, 30, {}, tabIndex);
+    ControlDefinition tab = At(ControlKind::Image, name, "", 10, top, 80, 30, "", tabIndex);
     tab.tabStop = true;
     c.push_back(tab);
   }
-  c.push_back(At(ControlKind::PictureBox, "PageOne", "", 100, 10, 290, 280));
-  ControlDefinition second = At(ControlKind::PictureBox, "PageTwo", "", 100, 10, 290, 280);
+  c.push_back(At(ControlKind::PictureBox, "PageOne", "", 100, 10, 290, 280, ""));
+  ControlDefinition second = At(ControlKind::PictureBox, "PageTwo", "", 100, 10, 290, 280, "");
   second.visible = false;
   c.push_back(second);
   c.push_back(At(ControlKind::CheckBox, "CheckOne", "PageOne", 10, 10, 150, 17, "选项", 0));
   c.push_back(At(ControlKind::Label, "LabelCaption", "PageOne", 10, 40, 60, 15, "数量："));
   c.push_back(At(ControlKind::Label, "LabelFigure", "PageOne", 80, 40, 60, 15, "42"));
   c.push_back(At(ControlKind::Label, "LabelList", "PageOne", 10, 70, 60, 15, "频率："));
-  c.push_back(At(ControlKind::ComboBox, "ComboList", "PageOne", 80, 70, 100, 23, {}, 1));
+  c.push_back(At(ControlKind::ComboBox, "ComboList", "PageOne", 80, 70, 100, 23, "", 1));
   c.push_back(At(ControlKind::Button, "ButtonGo", "PageOne", 10, 110, 80, 25, "&Go", 2));
   c.push_back(At(ControlKind::Label, "LabelTwo", "PageTwo", 10, 10, 100, 15, "第二页的字"));
   return d;

@@ -9,6 +9,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/run_mode_host.h"
 #include "tests/contract/contract_backend.h"
+#include "tests/contract/contract_controls.h"
 #include "tests/contract/contract_probe.h"
 
 namespace zv::contract {
@@ -17,23 +18,10 @@ namespace {
 using forms::ControlDefinition;
 using forms::ControlKind;
 
-ControlDefinition At(ControlKind kind, std::string name, std::string parent, int left, int top, int width,
-                     int height, int tabIndex) {
-  return {.kind = kind,
-          .name = std::move(name),
-          .parent = std::move(parent),
-          .left = PixelsToTwips(left),
-          .top = PixelsToTwips(top),
-          .width = PixelsToTwips(width),
-          .height = PixelsToTwips(height),
-          .caption = "x",
-          .tabIndex = tabIndex};
-}
-
 ControlDefinition Probe(std::string name, std::string parent, int left, int top, int tabIndex,
                         const char* hostedClass = kProbeClass) {
   ControlDefinition d =
-      At(ControlKind::Hosted, std::move(name), std::move(parent), left, top, 100, 30, tabIndex);
+      At(ControlKind::Hosted, std::move(name), std::move(parent), left, top, 100, 30, "x", tabIndex);
   d.hostedType = hostedClass;
   return d;
 }
@@ -47,23 +35,23 @@ forms::FormDefinition KeysForm() {
                           .clientSize = {420, 340},
                           .border = forms::FormBorder::FixedSingle};
   auto& c = d.controls;
-  ControlDefinition hidden = At(ControlKind::PictureBox, "PageHidden", "", 0, 0, 420, 280, -1);
+  ControlDefinition hidden = At(ControlKind::PictureBox, "PageHidden", "", 0, 0, 420, 280, "x", -1);
   hidden.visible = false;
   c.push_back(hidden);
-  c.push_back(At(ControlKind::PictureBox, "PageShown", "", 0, 0, 420, 280, -1));
-  c.push_back(At(ControlKind::CheckBox, "CheckHidden", "PageHidden", 10, 10, 150, 17, 0));
+  c.push_back(At(ControlKind::PictureBox, "PageShown", "", 0, 0, 420, 280, "x", -1));
+  c.push_back(At(ControlKind::CheckBox, "CheckHidden", "PageHidden", 10, 10, 150, 17, "x", 0));
   c.push_back(Probe("ProbeHidden", "PageHidden", 10, 40, 1));
   c.push_back(Probe("ProbeLast", "PageShown", 220, 150, 12));
   c.push_back(Probe("ProbeFirst", "PageShown", 10, 10, 2));
-  c.push_back(At(ControlKind::CheckBox, "CheckSecond", "PageShown", 10, 50, 150, 17, 3));
-  c.push_back(At(ControlKind::Label, "LabelNote", "PageShown", 10, 250, 100, 15, 4));
-  c.push_back(At(ControlKind::TextBox, "TextThird", "PageShown", 10, 80, 200, 60, 5));
+  c.push_back(At(ControlKind::CheckBox, "CheckSecond", "PageShown", 10, 50, 150, 17, "x", 3));
+  c.push_back(At(ControlKind::Label, "LabelNote", "PageShown", 10, 250, 100, 15, "x", 4));
+  c.push_back(At(ControlKind::TextBox, "TextThird", "PageShown", 10, 80, 200, 60, "x", 5));
   c.push_back(Probe("ProbePassive", "PageShown", 220, 10, 6, kPassiveProbeClass));
-  ControlDefinition combo = At(ControlKind::ComboBox, "ComboDisabled", "PageShown", 220, 60, 100, 23, 7);
+  ControlDefinition combo = At(ControlKind::ComboBox, "ComboDisabled", "PageShown", 220, 60, 100, 23, "x", 7);
   combo.enabled = false;
   c.push_back(combo);
-  c.push_back(At(ControlKind::Button, "ButtonFourth", "PageShown", 10, 150, 80, 25, 8));
-  c.push_back(At(ControlKind::Button, "ButtonOnForm", "", 10, 300, 80, 25, 13));
+  c.push_back(At(ControlKind::Button, "ButtonFourth", "PageShown", 10, 150, 80, 25, "x", 8));
+  c.push_back(At(ControlKind::Button, "ButtonOnForm", "", 10, 300, 80, 25, "x", 13));
   return d;
 }
 
@@ -266,11 +254,11 @@ TEST(WindowlessFocusContractTest, AnImageTabStopTakesTheFocusAndItsKeys) {
                           .caption = "Entries",
                           .clientSize = {300, 200},
                           .border = forms::FormBorder::FixedSingle};
-  d.controls.push_back(At(ControlKind::CheckBox, "CheckBefore", "", 10, 10, 120, 17, 0));
-  ControlDefinition entry = At(ControlKind::Image, "ImageEntry", "", 10, 40, 120, 30, 1);
+  d.controls.push_back(At(ControlKind::CheckBox, "CheckBefore", "", 10, 10, 120, 17, "x", 0));
+  ControlDefinition entry = At(ControlKind::Image, "ImageEntry", "", 10, 40, 120, 30, "x", 1);
   entry.tabStop = true;
   d.controls.push_back(entry);
-  d.controls.push_back(At(ControlKind::CheckBox, "CheckAfter", "", 10, 90, 120, 17, 2));
+  d.controls.push_back(At(ControlKind::CheckBox, "CheckAfter", "", 10, 90, 120, 17, "x", 2));
   forms::Form& form = backend->Open(d);
   std::vector<int> keys;
   form.Find("ImageEntry")->onKeyDown = [&](int keyCode, int) {

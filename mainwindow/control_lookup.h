@@ -36,10 +36,6 @@ template <>
 constexpr forms::ControlKind KindOf<forms::TextBox>() {
   return forms::ControlKind::TextBox;
 }
-template <>
-constexpr forms::ControlKind KindOf<forms::Button>() {
-  return forms::ControlKind::Button;
-}
 
 // The window definitions are fixed data; a control they lack is a defect of the build.
 template <typename T>

@@ -134,7 +134,7 @@ TEST_F(FormVelkanTest, CtrlTabWalksThePagesAndEscHidesTheWindow) {
   EXPECT_TRUE(form().Visible());
   press(forms::key::kEscape, 0);
   EXPECT_FALSE(form().Visible());
-  EXPECT_FALSE(host.loop.QuitRequested());
+  EXPECT_FALSE(host.loop.Quitting());
   EXPECT_TRUE(form().FindTimer("TimerGetMemoryState")->Running());
 }
 
@@ -242,7 +242,7 @@ TEST_F(FormVelkanTest, MinimiseAndCloseImagesHideOnlyWhenReleasedPressed) {
   Press(forms::kRightButton, {760, 10});  // the close image, with the right button
   Release(forms::kRightButton, {760, 10});
   EXPECT_FALSE(form().Visible());
-  EXPECT_FALSE(host.loop.QuitRequested());
+  EXPECT_FALSE(host.loop.Quitting());
   EXPECT_TRUE(form().FindTimer("TimerGetMemoryState")->Running());
 }
 
@@ -286,10 +286,10 @@ TEST_F(FormVelkanTest, ACloseRequestHidesAndTheEndOfTheSessionEndsTheProgram) {
   Load();
   form().onCloseRequest();
   EXPECT_FALSE(form().Visible());
-  EXPECT_FALSE(host.loop.QuitRequested());
+  EXPECT_FALSE(host.loop.Quitting());
   form().onEndSession();
   EXPECT_TRUE(form().Unloaded());
-  EXPECT_TRUE(host.loop.QuitRequested());
+  EXPECT_TRUE(host.loop.Quitting());
 }
 
 TEST_F(FormVelkanTest, TheRefreshFollowsTheMachineAndRepaintsNothingWhenUnchanged) {

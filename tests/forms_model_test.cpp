@@ -1,6 +1,9 @@
 // The retained forms model: control values and their events, timers, mouse routing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/fake/recording_control_host.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/definition.h"
 #include "platform/forms/form.h"
@@ -263,6 +266,69 @@ TEST_F(BuildFormTest, FontsAndColoursOfTheFormAndItsPages) {
   EXPECT_EQ(page->ForeColor(), 0x80000008u);
   EXPECT_EQ(page->BackColor(), 0x80000005u);
   EXPECT_EQ(probe.ambient, page->Font());
+}
+
+}  // namespace
+}  // namespace zv::forms
+
+namespace zv::forms {
+namespace {
+
+// A self-drawn control that counts the clicks its backend reports.
+class ClickProbe final : public HostedControl {
+ public:
+  using HostedControl::HostedControl;
+  void InitProperties() override {}
+  void ReadProperties(const PropertyBag& /*bag*/) override {}
+  void WriteProperties(PropertyBag& /*bag*/) const override {}
+  void OnClick() override { ++clicks; }
+  int clicks = 0;
+};
+
+// Every backend reports mouse input on a self-drawn control through the same rule: Click follows the left
+// button's release inside the control it went down on, and never the release that ends a double click.
+TEST(HostedMouseRule, ClickFollowsAReleaseInsideAfterAPressOnTheControl) {
+  platform::RecordingControlHost host;
+  ClickProbe probe(host, "Probe");
+  probe.Move(0, 0, PixelsToTwips(40), PixelsToTwips(20));
+  struct Case {
+    const char* what;
+    std::function<void()> input;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"pressed and released inside",
+       [&] {
+         probe.RouteMouseDown(kLeftButton, 0, 10, 10);
+         probe.RouteMouseUp(kLeftButton, 0, 12, 11);
+       },
+       1},
+      {"released outside",
+       [&] {
+         probe.RouteMouseDown(kLeftButton, 0, 10, 10);
+         probe.RouteMouseUp(kLeftButton, 0, 45, 10);
+       },
+       0},
+      {"released without a press on the control", [&] { probe.RouteMouseUp(kLeftButton, 0, 10, 10); }, 0},
+      {"the right button",
+       [&] {
+         probe.RouteMouseDown(kRightButton, 0, 10, 10);
+         probe.RouteMouseUp(kRightButton, 0, 10, 10);
+       },
+       0},
+      {"the release that ends a double click",
+       [&] {
+         probe.RouteMouseDown(kLeftButton, 0, 10, 10);
+         probe.RouteDoubleClick();
+         probe.RouteMouseUp(kLeftButton, 0, 10, 10);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    probe.clicks = 0;
+    c.input();
+    EXPECT_EQ(probe.clicks, c.clicks) << c.what;
+  }
 }
 
 }  // namespace

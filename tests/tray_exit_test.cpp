@@ -40,7 +40,7 @@ class TrayExitTest : public ::testing::Test, protected zv::testing::MainWindowRi
       EXPECT_FALSE(host.timers.IsRunning(*form().FindTimer(timer))) << timer;
     }
     EXPECT_FALSE(host.timers.IsRunning(*tipForm().FindTimer("TimerSame")));
-    EXPECT_TRUE(host.loop.QuitRequested());
+    EXPECT_TRUE(host.loop.Quitting());
   }
   int IconDeletes() {
     int deletes = 0;
@@ -58,7 +58,7 @@ TEST_F(TrayExitTest, IconThenProcedureThenTheThreeWindowsThenTheLoop) {
   auto state = [&] {
     return std::string(notifyIcons.IsShown(form().Handle(), 0) ? " icon" : "") +
            (host.hooks.IsHooked(form().Handle()) ? " hooked" : "") +
-           (host.loop.QuitRequested() ? " quit" : "");
+           (host.loop.Quitting() ? " quit" : "");
   };
   host.hooks.onRestore = [&] { steps.push_back("procedure back:" + state()); };
   host.backend.PeerOf(form())->onDestroy = [&] { steps.push_back("FormVelkan:" + state()); };

@@ -96,7 +96,7 @@ TEST_F(TrayMenuTest, DismissingTheMenuOrPickingASeparatorRunsNothing) {
   EXPECT_FALSE(form().Visible());
   EXPECT_EQ(windows.sent.size(), sent);
   EXPECT_TRUE(shell.requests.empty());
-  EXPECT_FALSE(host.loop.QuitRequested());
+  EXPECT_FALSE(host.loop.Quitting());
   EXPECT_EQ(VisiblePage(), "PictureRecords");
 }
 
@@ -129,7 +129,7 @@ TEST_F(TrayMenuTest, AnItemChosenAsTheProgramEndsRunsNothing) {
   host.menus.choice = "m_State";
   host.menus.whileOpen = [&] { form().onEndSession(); };
   window.ShowTrayMenu();
-  EXPECT_TRUE(host.loop.QuitRequested());
+  EXPECT_TRUE(host.loop.Quitting());
   EXPECT_EQ(RestoreCommands(), 0);
   EXPECT_FALSE(form().Visible());
 }

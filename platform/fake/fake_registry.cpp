@@ -126,13 +126,6 @@ void FakeRegistry::PutValue(RegistryRoot root, std::string_view path, std::strin
   keys_[TreePath(root, path)].values[faketext::Fold(name)] = std::move(value);
 }
 
-std::optional<FakeRegistry::Value> FakeRegistry::GetValue(RegistryRoot root, std::string_view path,
-                                                          std::string_view name) const {
-  const Value* value = FindValue(TreePath(root, path), name);
-  if (!value) return std::nullopt;
-  return *value;
-}
-
 std::optional<std::string> FakeRegistry::GetString(RegistryRoot root, std::string_view path,
                                                    std::string_view name) const {
   const Value* value = FindValue(TreePath(root, path), name);

@@ -32,7 +32,6 @@ class FakeRegistry final : public Registry, private HandleReleaser {
 
   // Seeding and inspection, creating the key and its parents as needed.
   void PutValue(RegistryRoot root, std::string_view path, std::string_view name, Value value);
-  std::optional<Value> GetValue(RegistryRoot root, std::string_view path, std::string_view name) const;
   // The text of a REG_SZ value, nullopt when there is none.
   std::optional<std::string> GetString(RegistryRoot root, std::string_view path, std::string_view name) const;
   bool HasKey(RegistryRoot root, std::string_view path) const;

@@ -12,7 +12,7 @@ namespace zv::forms {
 class Container;
 class Form;
 
-enum class ControlKind { Form, PictureBox, Label, Image, Shape, CheckBox, ComboBox, TextBox, Button, Hosted };
+enum class ControlKind { Form, PictureBox, Label, Image, Shape, CheckBox, ComboBox, TextBox, Hosted };
 
 // Mouse buttons as events report them; MouseMove reports the held buttons as a mask.
 constexpr int kLeftButton = 1;

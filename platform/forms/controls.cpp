@@ -53,12 +53,6 @@ void Label::SetAutoSize(bool autoSize) {
   Fit();
 }
 
-void Label::SetAlignment(TextAlign alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  Notify(Change::Style);
-}
-
 void Label::Fit() {
   if (!autoSize_) return;
   Form* form = OwnerForm();
@@ -171,12 +165,6 @@ void TextBox::SetSelectionStart(std::size_t position) {
   if (textPeer_ != nullptr) textPeer_->SetSelectionStart(selStart_);
 }
 
-void Button::SetCaption(std::string_view caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  Notify(Change::Caption);
-}
-
 AccessibleRole Label::KindRole() const {
   return MouseCursor() == Cursor::Link ? AccessibleRole::Link : AccessibleRole::StaticText;
 }
@@ -192,7 +180,5 @@ unsigned CheckBox::KindStates() const {
 
 // Reading what the screen shows refreshes the kept copy; nothing of the box changes.
 std::string TextBox::AccessibleValue() const { return const_cast<TextBox*>(this)->Text(); }
-
-std::string Button::OwnText() const { return WithoutAccessMarks(caption_); }
 
 }  // namespace zv::forms

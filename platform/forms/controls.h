@@ -1,5 +1,5 @@
 // The standard controls of a window: labels, images, shapes, check boxes, drop-down
-// lists, multi-line text boxes, push buttons and picture boxes used as pages.
+// lists, multi-line text boxes and picture boxes used as pages.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@
 #include "platform/forms/container.h"
 
 namespace zv::forms {
-
-enum class TextAlign { Left, Center, Right };
 
 class Label : public Control {
  public:
@@ -33,8 +31,6 @@ class Label : public Control {
   bool AutoSize() const { return autoSize_; }
   // An auto-size label fits its text and keeps its top-left corner.
   void SetAutoSize(bool autoSize);
-  TextAlign Alignment() const { return alignment_; }
-  void SetAlignment(TextAlign alignment);
   unsigned KindStates() const override;
   bool IsWindowless() const override { return true; }
 
@@ -50,7 +46,6 @@ class Label : public Control {
   Color backColor_ = SystemColor(syscolor::kButtonFace);
   bool transparent_ = false;
   bool autoSize_ = false;
-  TextAlign alignment_ = TextAlign::Left;
   Font font_;
 };
 
@@ -203,26 +198,6 @@ class TextBox : public Control {
   bool stale_ = false;
   Font font_;
   TextBoxPeer* textPeer_ = nullptr;
-};
-
-// A plain push button.
-class Button : public Control {
- public:
-  Button(std::string name, int index = -1) : Control(ControlKind::Button, std::move(name), index) {}
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
-  const Font& GetFont() const { return font_; }
-  void SetFont(const Font& font) { font_ = font; }
-  bool HasDefaultAction() const override { return true; }
-  bool TabStop() const override { return true; }
-
- protected:
-  AccessibleRole KindRole() const override { return AccessibleRole::PushButton; }
-  std::string OwnText() const override;
-
- private:
-  std::string caption_;
-  Font font_;
 };
 
 // A picture box used as a plain container: a page of the main window.

@@ -79,13 +79,6 @@ Control* AddControl(const ControlDefinition& d, Container& parent, const HostedF
       ApplyCommon(d, text);
       return &text;
     }
-    case ControlKind::Button: {
-      auto& button = parent.Add<Button>(d.name, d.index);
-      if (d.font) button.SetFont(*d.font);
-      button.SetCaption(d.caption);
-      ApplyCommon(d, button);
-      return &button;
-    }
     case ControlKind::PictureBox: {
       auto& page = parent.Add<PictureBox>(d.name, d.index);
       if (d.backColor) page.SetBackColor(*d.backColor);

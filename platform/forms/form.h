@@ -43,7 +43,6 @@ class Form : public Container {
   int Dpi() const { return dpi_; }
   void SetDpi(int dpi);
   // The client area: designed in pixels at 96 dpi, laid out in pixels at the form's dpi.
-  Size DesignClientSize() const { return designClientSize_; }
   void SetDesignClientSize(Size pixelsAt96) { designClientSize_ = pixelsAt96; }
   Size ClientTwips() const;
   Size ClientSize() const;

@@ -79,6 +79,12 @@ class HostedControl : public Control {
   // Wants the arrow keys for itself instead of the dialog navigation.
   virtual bool WantsArrows() const { return false; }
 
+  // Mouse input on the control's own window as every backend delivers it, in client pixels: the
+  // notifications below, and Click after the left button was released inside the control it was pressed on.
+  void RouteMouseDown(int button, int shift, float x, float y);
+  void RouteMouseUp(int button, int shift, float x, float y);
+  void RouteDoubleClick();
+
   // Notifications from the backend, in client pixels.
   virtual void OnResize() {}
   // The form is laid out at another dpi; the control has its new size already.
@@ -109,6 +115,7 @@ class HostedControl : public Control {
   ControlHost& host_;
   HostedSurface* surface_ = nullptr;
   bool displayAsDefault_ = false;
+  bool pressedInside_ = false;  // the left button went down on the control and is not up yet
 };
 
 }  // namespace zv::forms

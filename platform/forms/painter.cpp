@@ -43,7 +43,7 @@ void PaintLabel(const Label& label, Canvas& canvas, const PaintServices& service
   auto resolve = [&](Color c) { return services.colors.Resolve(c); };
   if (!label.Transparent()) canvas.FillRect(r, resolve(label.BackColor()));
   canvas.DrawText(label.GetFont(), resolve(label.ForeColor()), label.Caption(), r,
-                  LabelTextFormat(label.AutoSize(), static_cast<int>(label.Alignment())));
+                  LabelTextFormat(label.AutoSize()));
 }
 
 // Every other pixel of the rectangle's outline in the skin's colours: white over a dark pixel, the skin's
@@ -87,12 +87,7 @@ void PaintFocusMark(const Container& surface, Canvas& canvas) {
 
 }  // namespace
 
-unsigned LabelTextFormat(bool autoSize, int alignment) {
-  unsigned flags = autoSize ? textflag::kSingleLine : textflag::kWordBreak;
-  if (alignment == static_cast<int>(TextAlign::Center)) flags |= textflag::kCenter;
-  if (alignment == static_cast<int>(TextAlign::Right)) flags |= 0x2;  // DT_RIGHT
-  return flags;
-}
+unsigned LabelTextFormat(bool autoSize) { return autoSize ? textflag::kSingleLine : textflag::kWordBreak; }
 
 void PaintSurface(const Container& surface, Canvas& canvas, const PaintServices& services, Rect dirty) {
   dirty.left = std::max(dirty.left, 0);

@@ -18,6 +18,6 @@ struct PaintServices {
 void PaintSurface(const Container& surface, Canvas& canvas, const PaintServices& services, Rect dirty);
 
 // The DrawText format a label uses for its caption.
-unsigned LabelTextFormat(bool autoSize, int alignment);
+unsigned LabelTextFormat(bool autoSize);
 
 }  // namespace zv::forms

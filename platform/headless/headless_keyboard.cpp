@@ -108,8 +108,7 @@ void HeadlessKeyboard::Down(const Stroke& stroke) {
     if (const int ch = forms::key::CharacterOf(keyCode)) hosted->OnKeyPress(ch);
     return;
   }
-  const bool pushable = target != nullptr && (target->Kind() == forms::ControlKind::CheckBox ||
-                                              target->Kind() == forms::ControlKind::Button);
+  const bool pushable = target != nullptr && target->Kind() == forms::ControlKind::CheckBox;
   if (keyCode == forms::key::kSpace && pushable) spacePushed_ = target;
 }
 
@@ -124,11 +123,7 @@ void HeadlessKeyboard::Up(const Stroke& stroke) {
   }
   if (keyCode != forms::key::kSpace || target == nullptr || target != spacePushed_) return;
   spacePushed_ = nullptr;
-  if (target->Kind() == forms::ControlKind::CheckBox) {
-    static_cast<forms::CheckBox*>(target)->UserToggle();
-  } else {
-    target->RaiseClick();
-  }
+  static_cast<forms::CheckBox*>(target)->UserToggle();
 }
 
 }  // namespace zv::headless

@@ -26,7 +26,6 @@ class HeadlessKeyboard {
   void Press(forms::Form& form, int keyCode, int modifiers = 0);
   // Keystrokes sent by the program: queued behind those being handled, as the platform queues them.
   void Send(forms::Form& form, int keyCode, int modifiers = 0);
-  int ShiftState() const { return shift_; }
 
  private:
   struct Stroke {
@@ -42,7 +41,7 @@ class HeadlessKeyboard {
   std::deque<Stroke> queue_;
   bool draining_ = false;
   forms::Control* focus_ = nullptr;
-  // A check box or button pushed by the space bar, clicked when it comes up.
+  // A check box pushed by the space bar, clicked when it comes up.
   forms::Control* spacePushed_ = nullptr;
   int shift_ = 0;
 };

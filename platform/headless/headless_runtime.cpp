@@ -203,16 +203,12 @@ void HeadlessBackend::Click(forms::Control& control) {
       auto& hosted = static_cast<forms::HostedControl&>(control);
       const float x = float(middle.x - r.left);
       const float y = float(middle.y - r.top);
-      hosted.OnMouseDown(forms::kLeftButton, 0, x, y);
-      hosted.OnMouseUp(forms::kLeftButton, 0, x, y);
-      hosted.OnClick();
+      hosted.RouteMouseDown(forms::kLeftButton, 0, x, y);
+      hosted.RouteMouseUp(forms::kLeftButton, 0, x, y);
       break;
     }
     case forms::ControlKind::CheckBox:
       static_cast<forms::CheckBox&>(control).UserToggle();
-      break;
-    case forms::ControlKind::Button:
-      control.RaiseClick();
       break;
     default:
       if (forms::Container* surface = control.Parent(); surface != nullptr && control.IsWindowless()) {

@@ -122,7 +122,6 @@ class HeadlessEventLoop : public forms::EventLoop {
   void DoEvents() override;
   void Quit() override { quitRequested_ = true; }
   bool Quitting() const override { return quitRequested_; }
-  bool QuitRequested() const { return quitRequested_; }
   int DoEventsCalls() const { return doEventsCalls_; }
   // Runs inside each DoEvents, as pending events would.
   std::function<void()> pendingEvents;

@@ -20,8 +20,8 @@ using forms::ControlDefinition;
 using forms::ControlKind;
 namespace state = forms::accessible_state;
 
-// Two page tabs (pictures) over two pages; the first page holds a box, a figure with its caption, a list
-// named by its label and a button with an access key.
+// Two page tabs (pictures) over two pages; the first page holds a box, a figure with its caption and a list
+// named by its label.
 forms::FormDefinition PagesForm() {
   forms::FormDefinition d{.name = "FormPages",
                           .caption = "Pages",
@@ -42,7 +42,6 @@ forms::FormDefinition PagesForm() {
   c.push_back(At(ControlKind::Label, "LabelFigure", "PageOne", 80, 40, 60, 15, "42"));
   c.push_back(At(ControlKind::Label, "LabelList", "PageOne", 10, 70, 60, 15, "频率："));
   c.push_back(At(ControlKind::ComboBox, "ComboList", "PageOne", 80, 70, 100, 23, "", 1));
-  c.push_back(At(ControlKind::Button, "ButtonGo", "PageOne", 10, 110, 80, 25, "&Go", 2));
   c.push_back(At(ControlKind::Label, "LabelTwo", "PageTwo", 10, 10, 100, 15, "第二页的字"));
   return d;
 }
@@ -100,7 +99,6 @@ TEST_F(AccessibilityContractTest, EveryElementSaysItsRoleNameValueAndStates) {
       {"CheckOne", AccessibleRole::CheckButton, "选项", "", state::kFocused | state::kFocusable},
       {"LabelFigure", AccessibleRole::StaticText, "数量 42", "", 0},
       {"ComboList", AccessibleRole::ComboBox, "频率", "每天", state::kFocusable},
-      {"ButtonGo", AccessibleRole::PushButton, "Go", "", state::kFocusable},
       {"LabelTwo", AccessibleRole::StaticText, "第二页的字", "", state::kInvisible},
   };
   constexpr unsigned kCompared = state::kFocused | state::kSelected | state::kChecked | state::kUnavailable |
@@ -125,7 +123,7 @@ TEST_F(AccessibilityContractTest, ElementsLieWhereTheControlsAre) {
   EXPECT_EQ(window.Height(), form.ClientSize().height);
   const Rect page = backend->Read(Named("PageOne")).screen;
   EXPECT_EQ(page.left - window.left, Named("PageOne").PixelBounds().left);
-  for (const char* name : {"CheckOne", "LabelFigure", "ComboList", "ButtonGo"}) {
+  for (const char* name : {"CheckOne", "LabelFigure", "ComboList"}) {
     const Rect r = backend->Read(Named(name)).screen;
     const Rect own = Named(name).PixelBounds();
     EXPECT_EQ(r.left - page.left, own.left) << name;
@@ -141,7 +139,7 @@ TEST_F(AccessibilityContractTest, ElementsLieWhereTheControlsAre) {
 // the focus comes to a windowless page tab, Win32 first tells of the window that now holds the keyboard,
 // then the program of the tab: the last word is the tab's.)
 TEST_F(AccessibilityContractTest, FocusEventsFollowTheTabKey) {
-  backend->Focus(Named("ButtonGo"));
+  backend->Focus(Named("ComboList"));
   (void)backend->TakeFocusEvents();
   std::vector<std::string> heard;
   for (int i = 0; i < 3; ++i) {

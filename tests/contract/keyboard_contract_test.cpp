@@ -50,8 +50,8 @@ forms::FormDefinition KeysForm() {
   ControlDefinition combo = At(ControlKind::ComboBox, "ComboDisabled", "PageShown", 220, 60, 100, 23, "x", 7);
   combo.enabled = false;
   c.push_back(combo);
-  c.push_back(At(ControlKind::Button, "ButtonFourth", "PageShown", 10, 150, 80, 25, "x", 8));
-  c.push_back(At(ControlKind::Button, "ButtonOnForm", "", 10, 300, 80, 25, "x", 13));
+  c.push_back(At(ControlKind::CheckBox, "CheckFourth", "PageShown", 10, 150, 80, 17, "x", 8));
+  c.push_back(At(ControlKind::CheckBox, "CheckOnForm", "", 10, 300, 80, 17, "x", 13));
   return d;
 }
 
@@ -81,10 +81,10 @@ class KeyboardContractTest : public ::testing::Test {
 
 TEST_F(KeyboardContractTest, TabFollowsTabIndexOverTheShownPageAndTheFormAndWrapsRound) {
   EXPECT_EQ(Walk("ProbeFirst", 6, false),
-            (std::vector<std::string>{"CheckSecond", "TextThird", "ButtonFourth", "ProbeLast", "ButtonOnForm",
+            (std::vector<std::string>{"CheckSecond", "TextThird", "CheckFourth", "ProbeLast", "CheckOnForm",
                                       "ProbeFirst"}));
   EXPECT_EQ(Walk("ProbeFirst", 6, true),
-            (std::vector<std::string>{"ButtonOnForm", "ProbeLast", "ButtonFourth", "TextThird", "CheckSecond",
+            (std::vector<std::string>{"CheckOnForm", "ProbeLast", "CheckFourth", "TextThird", "CheckSecond",
                                       "ProbeFirst"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(KeyboardContractTest, APageShownAgainJoinsTheOrderAndAHiddenOneLeavesIt) 
   Named("PageShown").SetVisible(false);
   Named("PageHidden").SetVisible(true);
   EXPECT_EQ(Walk("CheckHidden", 3, false),
-            (std::vector<std::string>{"ProbeHidden", "ButtonOnForm", "CheckHidden"}));
+            (std::vector<std::string>{"ProbeHidden", "CheckOnForm", "CheckHidden"}));
 }
 
 // Every key but Tab reaches the self-drawn control with the focus, with the character it types; the
@@ -137,28 +137,28 @@ TEST_F(KeyboardContractTest, KeysReachTheSelfDrawnControlWithTheFocus) {
        forms::key::kDown,
        false,
        {"ProbeLast down 40", "ProbeLast up 40", "ProbeLast lost focus"},
-       "ButtonOnForm"},
+       "CheckOnForm"},
       {"Left",
        "ProbeLast",
        forms::key::kLeft,
        false,
        {"ProbeLast down 37", "ProbeLast up 37", "ProbeLast down 16 shift", "ProbeLast lost focus"},
-       "ButtonFourth"},
+       "CheckFourth"},
       {"Up",
        "ProbeFirst",
        forms::key::kUp,
        false,
        {"ProbeFirst down 38", "ProbeFirst up 38", "ProbeFirst down 16 shift", "ProbeFirst lost focus"},
-       "ButtonOnForm"},
+       "CheckOnForm"},
       {"Tab", "ProbeFirst", forms::key::kTab, false, {"ProbeFirst lost focus"}, "CheckSecond"},
       {"Shift+Tab",
        "ProbeFirst",
        forms::key::kTab,
        true,
        {"ProbeFirst down 16 shift", "ProbeFirst lost focus"},
-       "ButtonOnForm"},
+       "CheckOnForm"},
       {"Tab into a self-drawn control",
-       "ButtonFourth",
+       "CheckFourth",
        forms::key::kTab,
        false,
        {"ProbeLast got focus", "ProbeLast up 9"},
@@ -181,7 +181,7 @@ TEST_F(KeyboardContractTest, EnterAndEscInTheTextBoxLeaveTheWindowAsItWas) {
     EXPECT_TRUE(Named("PageShown").Visible());
   }
   backend->PressKey(forms::key::kTab);
-  EXPECT_EQ(backend->FocusedName(), "ButtonFourth");
+  EXPECT_EQ(backend->FocusedName(), "CheckFourth");
 }
 
 TEST_F(KeyboardContractTest, AClickFocusesATabStopOnlyAndSpaceClicksTheFocusedCheckBox) {

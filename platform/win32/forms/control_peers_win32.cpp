@@ -1,4 +1,4 @@
-// The platform's own controls behind check boxes, drop-down lists, text boxes and buttons.
+// The platform's own controls behind check boxes, drop-down lists and text boxes.
 #include "platform/win32/forms/control_peers_win32.h"
 
 #include "platform/win32/forms/accessible_object_win32.h"
@@ -185,19 +185,6 @@ void TextBoxWindowPeer::Mirror(forms::Change what) {
 
 void TextBoxWindowPeer::OnCommand(WORD code) {
   if (code == EN_CHANGE && !updating_) text_.UserEdited();
-}
-
-ButtonWindowPeer::ButtonWindowPeer(Win32FormsBackend& backend, forms::Button& button, HWND parent)
-    : ChildWindowPeer(backend, button), button_(button) {
-  Create(parent, L"BUTTON", BS_PUSHBUTTON, 0, button.Caption(), button.GetFont());
-}
-
-void ButtonWindowPeer::Mirror(forms::Change what) {
-  if (what == forms::Change::Caption) SetWindowTextW(hwnd_, Widen(button_.Caption()).c_str());
-}
-
-void ButtonWindowPeer::OnCommand(WORD code) {
-  if (code == BN_CLICKED) button_.RaiseClick();
 }
 
 }  // namespace zv::platform

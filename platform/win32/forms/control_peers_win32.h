@@ -1,4 +1,4 @@
-// Peers of the controls that are real platform windows.
+// Peers of the controls that are real platform windows: check boxes, drop-down lists, text boxes.
 #pragma once
 
 #include "platform/win32/forms/forms_backend_win32.h"
@@ -38,16 +38,6 @@ class TextBoxWindowPeer final : public ChildWindowPeer, public forms::TextBoxPee
  private:
   void Mirror(forms::Change what) override;
   forms::TextBox& text_;
-};
-
-class ButtonWindowPeer final : public ChildWindowPeer {
- public:
-  ButtonWindowPeer(Win32FormsBackend& backend, forms::Button& button, HWND parent);
-  void OnCommand(WORD code) override;
-
- private:
-  void Mirror(forms::Change what) override;
-  forms::Button& button_;
 };
 
 }  // namespace zv::platform

@@ -72,9 +72,6 @@ void Win32FormsBackend::Realize(forms::Control& control, SurfaceWindow& surface)
       peers_.push_back(std::move(peer));
       break;
     }
-    case forms::ControlKind::Button:
-      keepChild(std::make_unique<ButtonWindowPeer>(*this, static_cast<forms::Button&>(control), parent));
-      break;
     case forms::ControlKind::Hosted: {
       auto peer = std::make_unique<HostedWindow>(*this, static_cast<forms::HostedControl&>(control), parent);
       control.AttachPeer(peer.get());

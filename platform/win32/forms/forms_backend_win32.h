@@ -1,6 +1,6 @@
 // Realises the forms model with real windows: forms and pages are windows that paint their
-// labels, images and shapes double-buffered; check boxes, drop-down lists, text boxes and
-// push buttons are the platform's own controls.
+// labels, images and shapes double-buffered; check boxes, drop-down lists and text boxes are the
+// platform's own controls.
 #pragma once
 
 #include <map>
@@ -20,7 +20,7 @@ namespace zv::platform {
 class Win32FormsBackend;
 struct MouseInput;
 
-// A real child control: a check box, a drop-down list, a text box or a push button.
+// A real child control: a check box, a drop-down list or a text box.
 class ChildWindowPeer : public virtual forms::ControlPeer {
  public:
   ChildWindowPeer(Win32FormsBackend& backend, forms::Control& control)

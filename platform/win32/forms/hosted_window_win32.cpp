@@ -183,22 +183,14 @@ bool HostedWindow::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
   const float x = static_cast<float>(input->at.x);
   const float y = static_cast<float>(input->at.y);
   const int shift = input->shift;
-  auto inside = [&] {
-    RECT client;
-    GetClientRect(Window(), &client);
-    return x >= 0 && y >= 0 && x < client.right && y < client.bottom;
-  };
   auto press = [&](int button) {
     SetCapture(Window());
     if (control_.TabStop() && GetFocus() != Window()) SetFocus(Window());
-    if (button == forms::kLeftButton) pressedInside_ = true;
-    control_.OnMouseDown(button, shift, x, y);
+    control_.RouteMouseDown(button, shift, x, y);
   };
   auto release = [&](int button) {
     if (input->held == 0 && GetCapture() == Window()) ReleaseCapture();
-    control_.OnMouseUp(button, shift, x, y);
-    if (button == forms::kLeftButton && pressedInside_ && inside()) control_.OnClick();
-    if (button == forms::kLeftButton) pressedInside_ = false;
+    control_.RouteMouseUp(button, shift, x, y);
   };
   switch (input->action) {
     case MouseAction::Move:
@@ -216,8 +208,7 @@ bool HostedWindow::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
       // A right-button double click is left to the default procedure.
       if (input->button != forms::kLeftButton) return false;
       SetCapture(Window());
-      pressedInside_ = false;
-      control_.OnDblClick();
+      control_.RouteDoubleClick();
       return true;
   }
   return false;

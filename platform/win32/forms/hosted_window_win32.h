@@ -39,7 +39,6 @@ class HostedWindow final : public forms::ControlPeer, public forms::HostedSurfac
   forms::HostedControl& control_;
   DibSurface image_;
   std::optional<Point> lastMouse_;
-  bool pressedInside_ = false;
 };
 
 }  // namespace zv::platform

@@ -3,12 +3,6 @@
 #include "mainwindow/form_velkan.h"
 
 namespace zv::mainwindow {
-namespace {
-
-constexpr std::uint32_t kWmSysCommand = 0x112;
-constexpr std::uintptr_t kScRestore = 0xF120;
-
-}  // namespace
 
 tray::FormTip& FormVelkan::MiniWindow() {
   if (!formTip_) {
@@ -57,7 +51,7 @@ void FormVelkan::InstallTrayIcon() {
 
 void FormVelkan::RestoreMainWindow() {
   form_.Show();
-  services_.windows.Send(form_.Handle(), kWmSysCommand, kScRestore, 0);
+  services_.windows.Restore(form_.Handle());
 }
 
 void FormVelkan::ShowTrayMenu(std::optional<Point> at) {

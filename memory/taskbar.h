@@ -8,7 +8,8 @@
 
 namespace zv::memory {
 
-inline constexpr std::intptr_t kTaskbarStyles = 0xA0000;  // WS_SYSMENU | WS_MINIMIZEBOX
+inline constexpr std::intptr_t kTaskbarStyles =
+    platform::windowstyle::kSystemMenu | platform::windowstyle::kMinimizeBox;
 
 // Adds the two styles to whatever the window's style holds; the results are not examined.
 void ApplyTaskbarStyle(platform::WindowMessages& windows, platform::WindowHandle window);

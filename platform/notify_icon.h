@@ -23,6 +23,17 @@ constexpr std::uint32_t kTip = 0x4;
 constexpr std::uint32_t kShowTip = 0x80;  // version 4 shows the standard tip only when asked
 }  // namespace notifyflag
 
+// What the shell reports of the icon in its callback message (lParam, from version 4 its low word), numbered
+// as the platform numbers them.
+namespace notifyevent {
+constexpr std::uint32_t kContextMenu =
+    0x7B;  // Shift+F10 or the Applications key; from version 3 also a right click
+constexpr std::uint32_t kMouseMove = 0x200;
+constexpr std::uint32_t kLeftDoubleClick = 0x203;
+constexpr std::uint32_t kRightButtonDown = 0x204;
+constexpr std::uint32_t kKeySelect = 0x401;  // Enter or Space on the icon selected with the keyboard
+}  // namespace notifyevent
+
 // Versions of the icon's behaviour (NIM_SETVERSION): 3 (Windows 2000 and XP) adds keyboard selection,
 // 4 (Vista on) also puts the icon's id and the place of the event in the callback's parameters.
 constexpr unsigned kNotifyIconVersion3 = 3;

@@ -8,13 +8,19 @@
 
 namespace zv::platform {
 
+// Styles of top-level windows (GWL_STYLE), numbered as the platform numbers them.
+namespace windowstyle {
+constexpr std::intptr_t kSystemMenu = 0x80000;
+constexpr std::intptr_t kMinimizeBox = 0x20000;
+}  // namespace windowstyle
+
 class WindowMessages {
  public:
   virtual ~WindowMessages() = default;
   // ReleaseCapture, then WM_NCLBUTTONDOWN with HTCAPTION: the window manager moves the window.
   virtual void StartDragMove(WindowHandle window) = 0;
-  virtual std::intptr_t Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) = 0;
+  // WM_SYSCOMMAND with SC_RESTORE, sent: a minimised window comes back to its place.
+  virtual void Restore(WindowHandle window) = 0;
   virtual std::uint32_t RegisterMessage(std::string_view name) = 0;
   virtual std::intptr_t GetStyle(WindowHandle window) = 0;
   virtual void SetStyle(WindowHandle window, std::intptr_t style) = 0;

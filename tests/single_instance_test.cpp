@@ -90,9 +90,7 @@ class SecondStartTest : public ::testing::Test, protected zv::testing::MainWindo
 
   // WM_SYSCOMMAND with SC_RESTORE sent to the main window.
   int RestoreCommands() {
-    return static_cast<int>(
-        std::count(windows.sent.begin(), windows.sent.end(),
-                   platform::FakeWindowMessages::Message{form().Handle(), 0x112, 0xF120, 0}));
+    return static_cast<int>(std::count(windows.restored.begin(), windows.restored.end(), form().Handle()));
   }
 
   zv::testing::SettingsFolder settings;

@@ -124,10 +124,9 @@ class JournaledWindowMessages final : public platform::WindowMessages {
     journal_.Write("drag");
     inner_.StartDragMove(window);
   }
-  std::intptr_t Send(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t lParam) override {
+  void Restore(platform::WindowHandle window) override {
     journal_.Write("message sent");
-    return inner_.Send(window, message, wParam, lParam);
+    inner_.Restore(window);
   }
   std::uint32_t RegisterMessage(std::string_view name) override {
     journal_.Write("message registered " + std::string(name));

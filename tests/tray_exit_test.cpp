@@ -28,7 +28,8 @@ class TrayExitTest : public ::testing::Test, protected zv::testing::MainWindowRi
   forms::Form& menuForm() { return window.MenuFormIfCreated()->GetForm(); }
   void ChooseExitFromTheTray() {
     host.menus.choice = "m_Exit";
-    host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, tray::kWmRButtonDown);
+    host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0,
+                       platform::notifyevent::kRightButtonDown);
   }
   void ExpectEverythingGone() {
     EXPECT_FALSE(notifyIcons.IsShown(form().Handle(), 0));
@@ -57,8 +58,7 @@ TEST_F(TrayExitTest, IconThenProcedureThenTheThreeWindowsThenTheLoop) {
   std::vector<std::string> steps;
   auto state = [&] {
     return std::string(notifyIcons.IsShown(form().Handle(), 0) ? " icon" : "") +
-           (host.hooks.IsHooked(form().Handle()) ? " hooked" : "") +
-           (host.loop.Quitting() ? " quit" : "");
+           (host.hooks.IsHooked(form().Handle()) ? " hooked" : "") + (host.loop.Quitting() ? " quit" : "");
   };
   host.hooks.onRestore = [&] { steps.push_back("procedure back:" + state()); };
   host.backend.PeerOf(form())->onDestroy = [&] { steps.push_back("FormVelkan:" + state()); };
@@ -115,7 +115,7 @@ TEST_F(TrayExitTest, AfterExitTheWindowsMessagesReachItsOwnProcedure) {
   ChooseExitFromTheTray();
   const std::size_t menus = host.menus.History().size();
   host.hooks.passedOn.clear();
-  host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, tray::kWmRButtonDown);
+  host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, platform::notifyevent::kRightButtonDown);
   host.hooks.Deliver(form().Handle(), taskbarCreated, 0, 0);
   EXPECT_EQ(host.hooks.passedOn.size(), 2u);
   EXPECT_EQ(host.menus.History().size(), menus);

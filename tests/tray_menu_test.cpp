@@ -30,9 +30,7 @@ class TrayMenuTest : public ::testing::Test, protected zv::testing::MainWindowRi
     return "none";
   }
   int RestoreCommands() {
-    return static_cast<int>(
-        std::count(windows.sent.begin(), windows.sent.end(),
-                   platform::FakeWindowMessages::Message{form().Handle(), 0x112, 0xF120, 0}));
+    return static_cast<int>(std::count(windows.restored.begin(), windows.restored.end(), form().Handle()));
   }
 };
 
@@ -56,7 +54,7 @@ TEST_F(TrayMenuTest, TheMenuPopsUpFromTheHiddenFormAfterMakingItTheForegroundWin
 }
 
 TEST_F(TrayMenuTest, ARightPressOnTheIconOpensTheMenuAndItsReleaseDoesNot) {
-  host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, tray::kWmRButtonDown);
+  host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, platform::notifyevent::kRightButtonDown);
   host.hooks.Deliver(form().Handle(), tray::kTrayCallbackMessage, 0, 0x205);
   EXPECT_EQ(host.menus.History().size(), 1u);
 }
@@ -90,11 +88,11 @@ TEST_F(TrayMenuTest, PageCommandsRestoreTheWindowAndSelectThePage) {
 TEST_F(TrayMenuTest, DismissingTheMenuOrPickingASeparatorRunsNothing) {
   window.ImageRecords_Click(0);
   form().Hide();
-  const std::size_t sent = windows.sent.size();
+  const std::size_t restores = windows.restored.size();
   for (const char* choice : {"", "s1", "s2", "m_Menu"}) Choose(choice);
   EXPECT_EQ(host.menus.History().size(), 4u);
   EXPECT_FALSE(form().Visible());
-  EXPECT_EQ(windows.sent.size(), sent);
+  EXPECT_EQ(windows.restored.size(), restores);
   EXPECT_TRUE(shell.requests.empty());
   EXPECT_FALSE(host.loop.Quitting());
   EXPECT_EQ(VisiblePage(), "PictureRecords");

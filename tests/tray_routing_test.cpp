@@ -70,12 +70,12 @@ TEST_F(SubClassTest, TheIconsTwoActionsTheShellsRestartAndASecondStart) {
     const char* expected;
   };
   const Case cases[] = {
-      {kTrayCallbackMessage, kWmLButtonDblClk, "restore -> 0"},
-      {kTrayCallbackMessage, kWmRButtonDown, "menu -> 0"},
+      {kTrayCallbackMessage, platform::notifyevent::kLeftDoubleClick, "restore -> 0"},
+      {kTrayCallbackMessage, platform::notifyevent::kRightButtonDown, "menu -> 0"},
       {taskbarCreated, 0, "add icon -> 0"},
-      {taskbarCreated, kWmRButtonDown, "add icon -> 0"},
+      {taskbarCreated, platform::notifyevent::kRightButtonDown, "add icon -> 0"},
       {showMainWindow, 0, "restore -> 0"},
-      {showMainWindow, kWmRButtonDown, "restore -> 0"},
+      {showMainWindow, platform::notifyevent::kRightButtonDown, "restore -> 0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Route(c.message, c.lParam), c.expected)
@@ -87,7 +87,8 @@ TEST_F(SubClassTest, TheIconsTwoActionsTheShellsRestartAndASecondStart) {
 TEST_F(SubClassTest, EveryOtherNotificationOfTheIconReachesTheSavedProcedure) {
   std::vector<std::intptr_t> others = {0, 0x400, -1};
   for (std::intptr_t mouse = 0x200; mouse <= 0x20E; ++mouse) {
-    if (mouse != kWmLButtonDblClk && mouse != kWmRButtonDown) others.push_back(mouse);
+    if (mouse != platform::notifyevent::kLeftDoubleClick && mouse != platform::notifyevent::kRightButtonDown)
+      others.push_back(mouse);
   }
   for (std::intptr_t lParam : others) {
     EXPECT_EQ(Route(kTrayCallbackMessage, lParam), "saved -> 77") << std::hex << "lParam 0x" << lParam;
@@ -106,20 +107,21 @@ TEST_F(SubClassTest, TheIconsKeyboardSelectionAndContextMenu) {
   };
   const std::uintptr_t point = (std::uintptr_t{700} << 16) | 1500;  // x 1500, y 700
   const Case cases[] = {
-      {3, kNinKeySelect, 0, "restore -> 0"},
-      {3, kWmContextMenu, 0, "menu at the cursor -> 0"},
-      {4, kNinKeySelect | (1 << 16), point, "restore -> 0"},
-      {4, kWmContextMenu, point, "menu at 1500,700 -> 0"},
-      {4, kWmLButtonDblClk | (1 << 16), point, "restore -> 0"},
+      {3, platform::notifyevent::kKeySelect, 0, "restore -> 0"},
+      {3, platform::notifyevent::kContextMenu, 0, "menu at the cursor -> 0"},
+      {4, platform::notifyevent::kKeySelect | (1 << 16), point, "restore -> 0"},
+      {4, platform::notifyevent::kContextMenu, point, "menu at 1500,700 -> 0"},
+      {4, platform::notifyevent::kLeftDoubleClick | (1 << 16), point, "restore -> 0"},
   };
   for (const Case& c : cases) {
     iconVersion = c.version;
     EXPECT_EQ(Route(kTrayCallbackMessage, c.lParam, c.wParam), c.expected)
         << std::hex << "version " << c.version << " lParam 0x" << c.lParam;
   }
-  EXPECT_EQ(Route(kTrayCallbackMessage, kWmRButtonDown), "menu -> 0");
-  EXPECT_EQ(Route(kTrayCallbackMessage, kWmContextMenu, point), " -> 0") << "the right button's menu, twice";
-  EXPECT_EQ(Route(kTrayCallbackMessage, kWmContextMenu, point), "menu at 1500,700 -> 0");
+  EXPECT_EQ(Route(kTrayCallbackMessage, platform::notifyevent::kRightButtonDown), "menu -> 0");
+  EXPECT_EQ(Route(kTrayCallbackMessage, platform::notifyevent::kContextMenu, point), " -> 0")
+      << "the right button's menu, twice";
+  EXPECT_EQ(Route(kTrayCallbackMessage, platform::notifyevent::kContextMenu, point), "menu at 1500,700 -> 0");
 }
 
 TEST_F(SubClassTest, OtherMessagesAreNeverTakenForIconNotifications) {
@@ -127,7 +129,8 @@ TEST_F(SubClassTest, OtherMessagesAreNeverTakenForIconNotifications) {
       2024,           2026, 0x0400 /* WM_USER */, 0x112 /* WM_SYSCOMMAND */, 0x0201, 0x0000 /* WM_NULL */,
       0x7E9 + 0x10000};
   for (std::uint32_t message : messages) {
-    for (std::intptr_t lParam : {std::intptr_t{kWmLButtonDblClk}, std::intptr_t{kWmRButtonDown}}) {
+    for (std::intptr_t lParam : {std::intptr_t{platform::notifyevent::kLeftDoubleClick},
+                                 std::intptr_t{platform::notifyevent::kRightButtonDown}}) {
       EXPECT_EQ(Route(message, lParam), "saved -> 77") << std::hex << "message 0x" << message;
     }
   }
@@ -172,9 +175,7 @@ class TrayRoutingTest : public ::testing::Test, protected zv::testing::MainWindo
   }
   // WM_SYSCOMMAND with SC_RESTORE sent to the main window.
   int RestoreCommands() {
-    return static_cast<int>(
-        std::count(windows.sent.begin(), windows.sent.end(),
-                   platform::FakeWindowMessages::Message{form().Handle(), 0x112, 0xF120, 0}));
+    return static_cast<int>(std::count(windows.restored.begin(), windows.restored.end(), form().Handle()));
   }
 };
 
@@ -193,7 +194,7 @@ TEST_F(TrayRoutingTest, DoubleClickOnTheIconShowsAHiddenWindowOnItsCurrentPage) 
   Load();
   window.ImageRecords_Click(0);
   form().Hide();
-  EXPECT_EQ(Deliver(kTrayCallbackMessage, kWmLButtonDblClk), 0);
+  EXPECT_EQ(Deliver(kTrayCallbackMessage, platform::notifyevent::kLeftDoubleClick), 0);
   EXPECT_TRUE(form().Visible());
   EXPECT_EQ(host.backend.PeerOf(form())->activations, 2);  // start-up, then the double-click
   EXPECT_EQ(RestoreCommands(), 1);

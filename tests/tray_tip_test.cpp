@@ -189,7 +189,7 @@ TEST_F(MiniWindowStartUpTest, OnShowsTheMirroringStripWhoseDoubleClickShowsTheHi
   tip.RouteDoubleClick(forms::kLeftButton, 0, {100, 3});
   tip.RouteMouseUp(forms::kLeftButton, 0, {100, 3});
   EXPECT_TRUE(form().Visible());
-  for (const auto& message : windows.sent) EXPECT_NE(message.message, 0x112u) << "restore command sent";
+  EXPECT_TRUE(windows.restored.empty()) << "restore command sent";
 }
 
 // OK follows the box: shown when ticked, hidden (still loaded and placed) when not.

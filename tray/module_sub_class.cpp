@@ -63,15 +63,15 @@ bool ModuleSubClass::OnIconEvent(std::uintptr_t wParam, std::intptr_t lParam) {
   const unsigned version = actions_.iconVersion ? actions_.iconVersion() : 0;
   const auto event = static_cast<std::uint32_t>(lParam) & 0xFFFFu;
   switch (event) {
-    case kWmLButtonDblClk:
-    case kNinKeySelect:
+    case platform::notifyevent::kLeftDoubleClick:
+    case platform::notifyevent::kKeySelect:
       Run(actions_.restoreMainWindow);
       return true;
-    case kWmRButtonDown:
+    case platform::notifyevent::kRightButtonDown:
       menuFromRightButton_ = true;
       Run(actions_.showTrayMenu);
       return true;
-    case kWmContextMenu: {
+    case platform::notifyevent::kContextMenu: {
       if (std::exchange(menuFromRightButton_, false)) return true;
       std::optional<Point> at;
       if (version >= platform::kNotifyIconVersion4) {
@@ -81,7 +81,7 @@ bool ModuleSubClass::OnIconEvent(std::uintptr_t wParam, std::intptr_t lParam) {
       if (actions_.showTrayMenuAt) actions_.showTrayMenuAt(at);
       return true;
     }
-    case kWmMouseMove:
+    case platform::notifyevent::kMouseMove:
       menuFromRightButton_ = false;
       return false;
     default:

@@ -8,16 +8,10 @@
 #include <optional>
 
 #include "platform/forms/runtime.h"
+#include "platform/notify_icon.h"
 #include "platform/window_messages.h"
 
 namespace zv::tray {
-
-// The icon's events, as the callback message carries them.
-constexpr std::uint32_t kWmContextMenu = 0x7B;
-constexpr std::uint32_t kWmMouseMove = 0x200;
-constexpr std::uint32_t kWmLButtonDblClk = 0x203;
-constexpr std::uint32_t kWmRButtonDown = 0x204;
-constexpr std::uint32_t kNinKeySelect = 0x401;  // Enter or Space on the icon selected with the keyboard
 
 struct TrayActions {
   std::function<void()> restoreMainWindow;  // left double-click on the icon or its keyboard selection; the

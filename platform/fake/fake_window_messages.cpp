@@ -13,12 +13,9 @@ void FakeWindowMessages::StartDragMove(WindowHandle window) {
   calls.push_back("StartDragMove " + std::to_string(window));
 }
 
-std::intptr_t FakeWindowMessages::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                       std::intptr_t lParam) {
-  calls.push_back("Send " + std::to_string(window) + " " + Hex(message) + " " + Hex(wParam) + " " +
-                  Hex(static_cast<std::uintptr_t>(lParam)));
-  sent.push_back({window, message, wParam, lParam});
-  return onSend ? onSend(sent.back()) : 0;
+void FakeWindowMessages::Restore(WindowHandle window) {
+  calls.push_back("Restore " + std::to_string(window));
+  restored.push_back(window);
 }
 
 std::uint32_t FakeWindowMessages::RegisterMessage(std::string_view name) {

@@ -17,9 +17,8 @@ void Win32WindowMessages::StartDragMove(WindowHandle window) {
   SendMessageW(ToHwnd(window), WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-std::intptr_t Win32WindowMessages::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                        std::intptr_t lParam) {
-  return SendMessageW(ToHwnd(window), message, wParam, lParam);
+void Win32WindowMessages::Restore(WindowHandle window) {
+  SendMessageW(ToHwnd(window), WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
 std::uint32_t Win32WindowMessages::RegisterMessage(std::string_view name) {

@@ -8,8 +8,7 @@ namespace zv::platform {
 class Win32WindowMessages final : public WindowMessages {
  public:
   void StartDragMove(WindowHandle window) override;
-  std::intptr_t Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t lParam) override;
+  void Restore(WindowHandle window) override;
   std::uint32_t RegisterMessage(std::string_view name) override;
   std::intptr_t GetStyle(WindowHandle window) override;
   void SetStyle(WindowHandle window, std::intptr_t style) override;

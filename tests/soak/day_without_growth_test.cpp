@@ -61,7 +61,7 @@ class DayWithoutGrowth : public ::testing::Test, protected MainWindowRig {
       calls->clear();
     }
     processes.trimRequests.clear();
-    windows.sent.clear();
+    windows.restored.clear();
     notifyIcons.calls.clear();
     notifyIcons.loadRequests.clear();
     privileges.requested.clear();

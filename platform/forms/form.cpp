@@ -22,7 +22,7 @@ Form::Form(Runtime& runtime, std::string name)
     : Container(ControlKind::Form, std::move(name), -1),
       text_(Required(runtime.text)),
       timerService_(Required(runtime.timers)),
-      dpi_(runtime.app != nullptr ? runtime.app->ScreenDpi() : kStandardDpi) {
+      dpi_(Required(runtime.app).ScreenDpi()) {
   SetVisible(false);
 }
 

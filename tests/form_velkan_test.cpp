@@ -343,6 +343,9 @@ class StartUpOrderTest : public ::testing::TestWithParam<StartUpCase>,
                          protected zv::testing::MainWindowFakes {
  protected:
   StartUpOrderTest() { host.app.folder = files.AppFolder(); }
+  // The chart's surface goes with the window, before the chart stops its timer, which the journal notes:
+  // nothing may look at the surface then.
+  ~StartUpOrderTest() override { journal.beforeEach = nullptr; }
 
   // The steps of Form_Load in the order their effects came; what loading did before it (the form's
   // timers starting) is left out.
@@ -388,7 +391,7 @@ class StartUpOrderTest : public ::testing::TestWithParam<StartUpCase>,
   // "ImageMin(2) Visible".
   static std::string Describe(const Control& control, forms::Change what) {
     static const char* const kChanges[] = {"Bounds", "Visible", "Enabled", "Caption", "Style",
-                                           "Value",  "Text",    "Items",   "Picture"};
+                                           "Value",  "Text",    "Items",   "Picture", "Focus"};
     return control.Name() + "(" + std::to_string(control.Index()) + ") " + kChanges[static_cast<int>(what)];
   }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and tests every preset: the Linux host (portable core and its tests), win32 (Zorvane.exe, the tests
+# Builds and tests every preset: the Linux host (portable core and its tests), the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer (sanitize), win32 (Zorvane.exe, the tests
 # of the real platform and the Wine scenarios) and win64 (the same for 64-bit Windows). Where this machine
 # cannot execute 32-bit code, win32 is still built and its file checks run; its Wine tests are skipped, and
 # the summary says how many and why. Exits non-zero when any step fails; the CTest summaries are repeated at
@@ -14,7 +15,7 @@ source e2e/lib/wine.sh
 tools/setup.sh || exit 1
 
 declare -A SUMMARY SKIPPED_WHY SKIP_NOTE
-STAGES=(host win32 win64)
+STAGES=(host sanitize win32 win64)
 failed_stages=0
 passed_tests=0
 failed_tests=0

@@ -21,6 +21,38 @@ using forms::accessible_state::kInvisible;
 using forms::accessible_state::kSelected;
 using forms::accessible_state::kUnavailable;
 
+// The name of a role as the test driver prints it.
+const char* RoleName(forms::AccessibleRole role) {
+  using forms::AccessibleRole;
+  switch (role) {
+    case AccessibleRole::Window:
+      return "window";
+    case AccessibleRole::Client:
+      return "client";
+    case AccessibleRole::Chart:
+      return "chart";
+    case AccessibleRole::Link:
+      return "link";
+    case AccessibleRole::PageTab:
+      return "page tab";
+    case AccessibleRole::PropertyPage:
+      return "property page";
+    case AccessibleRole::Graphic:
+      return "graphic";
+    case AccessibleRole::StaticText:
+      return "text";
+    case AccessibleRole::EditableText:
+      return "editable text";
+    case AccessibleRole::PushButton:
+      return "push button";
+    case AccessibleRole::CheckButton:
+      return "check box";
+    case AccessibleRole::ComboBox:
+      return "combo box";
+  }
+  return "unknown";
+}
+
 class AccessibilityTest : public ::testing::Test, protected zv::testing::MainWindowRig {
  protected:
   forms::Form& form() { return window.GetForm(); }
@@ -31,8 +63,7 @@ class AccessibilityTest : public ::testing::Test, protected zv::testing::MainWin
   static void Dump(const forms::Control& c, int depth, std::string& out) {
     const forms::AccessibleFacts f = forms::Describe(c);
     if ((f.state & kInvisible) != 0) return;
-    out += std::string(static_cast<std::size_t>(depth * 2), ' ') + forms::RoleName(f.role) + " \"" + f.name +
-           "\"";
+    out += std::string(static_cast<std::size_t>(depth * 2), ' ') + RoleName(f.role) + " \"" + f.name + "\"";
     if (!f.value.empty()) out += " = \"" + f.value + "\"";
     if ((f.state & kFocused) != 0) out += " focused";
     if ((f.state & kSelected) != 0) out += " selected";

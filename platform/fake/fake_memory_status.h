@@ -10,14 +10,12 @@ namespace zv::platform {
 class FakeMemoryStatus final : public MemoryStatusSource {
  public:
   bool QueryEx(MemoryStatusEx& status) override {
-    ++exQueries;
     status = exFails ? MemoryStatusEx{} : ex;
     return !exFails;
   }
 
   // Takes the next queued record if there is one (e.g. before and after a release), else `status32`.
   void Query32(MemoryStatus32& status) override {
-    ++queries32;
     if (queued32.empty()) {
       status = status32;
       return;
@@ -30,8 +28,6 @@ class FakeMemoryStatus final : public MemoryStatusSource {
   bool exFails = false;
   MemoryStatus32 status32;
   std::deque<MemoryStatus32> queued32;
-  int exQueries = 0;
-  int queries32 = 0;
 };
 
 }  // namespace zv::platform

@@ -6,7 +6,6 @@ namespace zv::platform {
 Icon FakeNotifyIcons::LoadSmallIcon(std::string_view path) {
   loadRequests.emplace_back(path);
   if (iconFiles.count(std::string(path)) == 0) return {};
-  ++iconsLoaded;
   live_.insert(++lastIcon_);
   return Icon(lastIcon_, this);
 }
@@ -42,9 +41,6 @@ const NotifyIconData* FakeNotifyIcons::Shown(WindowHandle window, std::uint32_t 
   return it == shown_.end() ? nullptr : &it->second;
 }
 
-void FakeNotifyIcons::Release(OpaqueHandle handle) {
-  ++iconsDestroyed;
-  live_.erase(handle);
-}
+void FakeNotifyIcons::Release(OpaqueHandle handle) { live_.erase(handle); }
 
 }  // namespace zv::platform

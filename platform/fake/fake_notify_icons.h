@@ -48,8 +48,6 @@ class FakeNotifyIcons final : public NotifyIcons, private HandleReleaser {
 
   std::vector<Call> calls;
   std::vector<std::string> loadRequests;
-  int iconsLoaded = 0;
-  int iconsDestroyed = 0;
   int LiveIcons() const { return static_cast<int>(live_.size()); }
   // False for 0 and for an icon already destroyed, e.g. one still shown after its owner released it.
   bool IsLive(OpaqueHandle icon) const { return live_.count(icon) != 0; }

@@ -102,34 +102,4 @@ std::string WithoutAccessMarks(std::string_view caption) {
   return text;
 }
 
-const char* RoleName(AccessibleRole role) {
-  switch (role) {
-    case AccessibleRole::Window:
-      return "window";
-    case AccessibleRole::Client:
-      return "client";
-    case AccessibleRole::Chart:
-      return "chart";
-    case AccessibleRole::Link:
-      return "link";
-    case AccessibleRole::PageTab:
-      return "page tab";
-    case AccessibleRole::PropertyPage:
-      return "property page";
-    case AccessibleRole::Graphic:
-      return "graphic";
-    case AccessibleRole::StaticText:
-      return "text";
-    case AccessibleRole::EditableText:
-      return "editable text";
-    case AccessibleRole::PushButton:
-      return "push button";
-    case AccessibleRole::CheckButton:
-      return "check box";
-    case AccessibleRole::ComboBox:
-      return "combo box";
-  }
-  return "unknown";
-}
-
 }  // namespace zv::forms

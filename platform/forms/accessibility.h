@@ -48,7 +48,4 @@ int AccessibleChildId(const Control& control);
 // A caption as it reads: "&x" marks x as the access key, and "&&" stands for "&".
 std::string WithoutAccessMarks(std::string_view caption);
 
-// The name of a role as the test drivers print it ("push button", "page tab" …).
-const char* RoleName(AccessibleRole role);
-
 }  // namespace zv::forms

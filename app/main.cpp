@@ -8,6 +8,7 @@
 #include "platform/win32/forms/runtime_win32.h"
 #include "platform/win32/forms/window_hooks_win32.h"
 #include "platform/win32/instance_guard_win32.h"
+#include "platform/win32/library_search_win32.h"
 #include "platform/win32/locale_win32.h"
 #include "platform/win32/memory_status_win32.h"
 #include "platform/win32/notify_icon_win32.h"
@@ -60,7 +61,9 @@ int RunProgram(HINSTANCE instance, zv::platform::Win32WindowMessages& windows) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  // Before anything else: a later start must not touch the settings, the registry or the tray.
+  // Before any library is loaded by name: none may come from the folder a download was started from.
+  zv::platform::RestrictLibrarySearch();
+  // Then at once: a later start must not touch the settings, the registry or the tray.
   zv::platform::Win32InstanceGuard guard;
   zv::platform::Win32WindowMessages windows;
   return zv::mainwindow::RunSingleInstance(guard, windows, [&] { return RunProgram(instance, windows); });

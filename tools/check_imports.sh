@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Checks that a Windows executable loads on the oldest Windows it is built for: it imports no function and no
-# library from the list of those Windows XP lacks, and its PE header claims no later OS or subsystem version.
-# Usage: check_imports.sh <objdump> <program.exe> <list file> <highest version, e.g. 5.1>
+# Checks that a Windows executable loads on the oldest Windows it is built for, and only from the system:
+# it imports no function and no library from the list of those Windows XP lacks, every library it imports is
+# one of the known DLLs (which the loader never takes from the exe's folder), and its PE header claims no
+# later OS or subsystem version.
+# Usage: check_imports.sh <objdump> <program.exe> <missing list> <known DLL list> <highest version, e.g. 5.1>
 set -euo pipefail
 
-if (($# != 4)); then
-  echo "usage: $0 <objdump> <program.exe> <list file> <highest version>" >&2
+if (($# != 5)); then
+  echo "usage: $0 <objdump> <program.exe> <missing list> <known DLL list> <highest version>" >&2
   exit 2
 fi
-objdump=$1 exe=$2 list=$3 highest=$4
+objdump=$1 exe=$2 list=$3 knownList=$4 highest=$5
 [[ -f $exe ]] || { echo "no such file: $exe" >&2; exit 2; }
 [[ -f $list ]] || { echo "no such file: $list" >&2; exit 2; }
+[[ -f $knownList ]] || { echo "no such file: $knownList" >&2; exit 2; }
 [[ $highest =~ ^([0-9]+)\.([0-9]+)$ ]] || { echo "not a version: $highest" >&2; exit 2; }
 highestMajor=${BASH_REMATCH[1]} highestMinor=${BASH_REMATCH[2]}
 
@@ -61,17 +64,30 @@ libraryCount=$(grep -c '^dll ' <<<"$imports" || true)
 ((libraryCount > 0)) || report "no import table found in $exe"
 ((libraryCount == 0 || functionCount > 0)) || report "no imported function read from $objdump's listing of $exe"
 
+# list_entries FILE: the file's names, one a line, without comments and blanks.
+list_entries() {
+  local entry
+  while IFS= read -r entry; do
+    entry=${entry%%#*}
+    entry=${entry//[[:space:]]/}
+    [[ -z $entry ]] || echo "$entry"
+  done <"$1"
+}
+
 declare -A missingFunctions=()
 missingLibraries=()
 while IFS= read -r entry; do
-  entry=${entry%%#*}
-  entry=${entry//[[:space:]]/}
-  [[ -n $entry ]] || continue
   if [[ ${entry,,} == *.dll ]]; then missingLibraries+=("${entry,,}"); else missingFunctions[$entry]=1; fi
-done <"$list"
+done < <(list_entries "$list")
+
+declare -A knownLibraries=()
+while IFS= read -r entry; do knownLibraries[${entry,,}]=1; done < <(list_entries "$knownList")
+((${#knownLibraries[@]} > 0)) || report "no library in $knownList"
 
 while read -r kind dll name; do
   if [[ $kind == dll ]]; then
+    [[ -n ${knownLibraries[${dll,,}]:-} ]] ||
+      report "imports $dll, which is no known DLL: a copy beside the exe would be loaded instead"
     for pattern in "${missingLibraries[@]}"; do
       # shellcheck disable=SC2053 # the list's library names may be patterns
       [[ ${dll,,} == $pattern ]] && report "imports $dll, which Windows XP does not have"
@@ -84,7 +100,7 @@ done <<<"$imports"
 echo "$(basename "$exe"): $functionCount functions from $libraryCount libraries checked against" \
   "${#missingFunctions[@]} functions and ${#missingLibraries[@]} libraries of $(basename "$list")"
 if ((problems > 0)); then
-  echo "$problems problem(s): bind such functions late with GetProcAddress"
+  echo "$problems problem(s): load such libraries late, by full path, and bind their functions with GetProcAddress"
   exit 1
 fi
-echo "ok: nothing Windows XP lacks"
+echo "ok: nothing Windows XP lacks, known DLLs only"

@@ -6,6 +6,7 @@ set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
+# shellcheck disable=SC2034 # read by zv_wine_setup
 ZV_WINEDEBUG=fixme-all,+loaddll
 zv_scenario library_planting "$@"
 

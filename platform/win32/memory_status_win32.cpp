@@ -1,9 +1,21 @@
 // Physical-memory status from GlobalMemoryStatusEx and GlobalMemoryStatus.
 #include "platform/win32/memory_status_win32.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/win32/windows_api.h"
 
 namespace zv::platform {
+namespace {
+
+// GlobalMemoryStatus counts in SIZE_T: 32 bits in a 32-bit build, whose platform already clamps the figures,
+// 64 in a 64-bit one, where they saturate as a 32-bit count does instead of wrapping (16 GiB is not 0).
+std::uint32_t Saturated32(SIZE_T count) {
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, UINT32_MAX));
+}
+
+}  // namespace
 
 bool Win32MemoryStatus::QueryEx(MemoryStatusEx& status) {
   MEMORYSTATUSEX record{};
@@ -26,14 +38,13 @@ void Win32MemoryStatus::Query32(MemoryStatus32& status) {
   MEMORYSTATUS record{};
   record.dwLength = sizeof(record);
   GlobalMemoryStatus(&record);
-  // SIZE_T is 32 bits in this build: the figures are the ones the platform reports to a 32-bit program.
   status.memoryLoad = record.dwMemoryLoad;
-  status.totalPhys = static_cast<std::uint32_t>(record.dwTotalPhys);
-  status.availPhys = static_cast<std::uint32_t>(record.dwAvailPhys);
-  status.totalPageFile = static_cast<std::uint32_t>(record.dwTotalPageFile);
-  status.availPageFile = static_cast<std::uint32_t>(record.dwAvailPageFile);
-  status.totalVirtual = static_cast<std::uint32_t>(record.dwTotalVirtual);
-  status.availVirtual = static_cast<std::uint32_t>(record.dwAvailVirtual);
+  status.totalPhys = Saturated32(record.dwTotalPhys);
+  status.availPhys = Saturated32(record.dwAvailPhys);
+  status.totalPageFile = Saturated32(record.dwTotalPageFile);
+  status.availPageFile = Saturated32(record.dwAvailPageFile);
+  status.totalVirtual = Saturated32(record.dwTotalVirtual);
+  status.availVirtual = Saturated32(record.dwAvailVirtual);
 }
 
 }  // namespace zv::platform

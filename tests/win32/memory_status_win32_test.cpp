@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zv::platform {
 namespace {
 
@@ -21,8 +24,14 @@ TEST(MemoryStatusWin32Test, BothRecordsAreSane) {
   EXPECT_LE(old.memoryLoad, 100u);
   EXPECT_GT(old.availPhys, 0u);
   EXPECT_GE(old.totalPhys, old.availPhys);
-  // The 32-bit figures are the same memory, at most clamped to what a 32-bit count can say.
-  EXPECT_LE(old.totalPhys, ex.totalPhys);
+  // The 32-bit figures are the same memory, at most clamped to what a 32-bit count can say: a 64-bit
+  // process gets the platform's whole figures, saturated (never wrapped) beyond 4 GiB.
+  const std::uint64_t fits = std::min<std::uint64_t>(ex.totalPhys, UINT32_MAX);
+  if (sizeof(void*) == 8) {
+    EXPECT_EQ(old.totalPhys, fits);
+  } else {
+    EXPECT_LE(old.totalPhys, fits);
+  }
 }
 
 }  // namespace

@@ -335,5 +335,30 @@ TEST(CommandPropertyBag, NamesMatchWithoutCaseAndDefaultsAreNotStored) {
   EXPECT_TRUE(bag.ReadBool("FLAG", false)) << "text converts as a late-bound host converts it";
 }
 
+// A text is a number when it is decimal digits with at most one sign, spaces around; anything else
+// reads as the fallback. "+-12" once read as -12.
+TEST(CommandPropertyBag, TextIsANumberOnlyAsDecimalDigitsWithOneSign) {
+  const struct {
+    const char* text;
+    std::int32_t read;  // 99: refused, the fallback
+  } cases[] = {{" +12 ", 12},
+               {"-7", -7},
+               {"-2147483648", INT32_MIN},
+               {"2147483647", INT32_MAX},
+               {"+-12", 99},
+               {"-+12", 99},
+               {"--12", 99},
+               {"2147483648", 99},
+               {"12abc", 99},
+               {"", 99},
+               {"+", 99},
+               {"1 2", 99}};
+  for (const auto& c : cases) {
+    PropertyBag bag;
+    bag.Set("Value", std::string(c.text));
+    EXPECT_EQ(bag.ReadInt32("Value", 99), c.read) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace zv::testing

@@ -110,7 +110,8 @@ void FormVelkan::WireEvents() {
     LabelHomePage2_MouseMove(e.button, e.shift, e.x, e.y);
   };
   pictureAbout_->onMouseMove = [this](MouseEvent& e) { PictureAbout_MouseMove(e.button, e.shift, e.x, e.y); };
-  for (auto [container, page] : PagesInNavigationOrder()) {
+  for (const auto& navigation : PagesInNavigationOrder()) {
+    const auto page = navigation.second;
     for (forms::Image* entry : NavigationEntry(page)) {
       entry->onKeyDown = [this, page](int keyCode, int shift) {
         return Navigation_KeyDown(page, keyCode, shift);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need and the zh_CN.UTF-8 locale; quick when all is there.
+# Usage: setup.sh [package...]: the packages named are installed too (tools/fuzz.sh names clang's).
 set -euo pipefail
 
 PACKAGES=(cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb xdotool imagemagick fonts-wqy-microhei locales libfreetype-dev valgrind clang-format
-          zlib1g-dev libz-mingw-w64-dev zip)
+          zlib1g-dev libz-mingw-w64-dev zip "$@")
 
 if ((EUID == 0)); then
   as_root() { "$@"; }

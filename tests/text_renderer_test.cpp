@@ -1,7 +1,9 @@
 // The stand-in font: glyph metrics, box glyphs, "&" prefixes, centring, wrapping and clipping.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,20 @@ std::string Sketch(const Canvas& canvas) {
     text += '\n';
   }
   return text;
+}
+
+// A font's pixel height: rounded at the half, a damaged size (NaN, beyond any screen) held to the tallest
+// height instead of an undefined conversion (1e300 points once gave INT_MIN).
+TEST(FontTest, PixelHeightOfOrdinaryAndDamagedSizes) {
+  const struct {
+    double points;
+    int height;
+  } cases[] = {
+      {9.0, 12},      {7.5, 10},        {10.5, 14},        {0.0, 0},
+      {1e300, 16384}, {-1e300, -16383}, {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 16384}};
+  for (const auto& c : cases) {
+    EXPECT_EQ((Font{"Arial", c.points}).PixelHeight(), c.height) << c.points;
+  }
 }
 
 TEST(HostTextRendererTest, MeasuresOneLineOfGlyphWidths) {

@@ -9,7 +9,7 @@ namespace zv::platform {
 
 HFONT GdiResources::FontFor(const Font& font) {
   // Point sizes such as 10.5 and 7.5 map to whole pixel heights as the platform rounds them.
-  const int height = -static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+  const int height = -static_cast<int>(std::lround(font.Pixels()));
   FontKey key{font.face, height, font.weight, font.italic, font.underline, font.charset};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();

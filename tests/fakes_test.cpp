@@ -100,6 +100,16 @@ TEST_F(FakeProfileFileTest, KeepsLinesItDoesNotChange) {
   EXPECT_EQ(Content(), "; settings\r\n[VK]\r\nAutorun=1\r\nInterval=5 分钟\r\n\r\n[Other]\r\nB = 2 \r\n");
 }
 
+// Found by fuzzing: a file that began with two marks lost the first at a write, and its first line, which
+// began with the second, became the section "[VK]" on the next read.
+TEST_F(FakeProfileFileTest, AByteOrderMarkStaysAtAWrite) {
+  Seed("\xEF\xBB\xBF\xEF\xBB\xBF[VK]\r\nAutorun=1\r\n");
+  EXPECT_TRUE(profile_.Write(path_, "Other", "B", "2"));
+  EXPECT_EQ(Content(), "\xEF\xBB\xBF\xEF\xBB\xBF[VK]\r\nAutorun=1\r\n[Other]\r\nB=2\r\n");
+  std::string value;
+  EXPECT_EQ(profile_.Read(path_, "VK", "Autorun", 255, value), 0u);
+}
+
 TEST_F(FakeProfileFileTest, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(profile_.Write((folder_ / "missing" / "config.ini").string(), "VK", "Autorun", "1"));
 }

@@ -19,26 +19,38 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) { return faketext::Fold(a) == faketext::Fold(b); }
 
-std::vector<std::string> LoadLines(std::string_view path) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The file's lines, and whether a byte-order mark went before them.
+struct ProfileText {
+  bool byteOrderMark = false;
+  std::vector<std::string> lines;
+};
+
+ProfileText Load(std::string_view path) {
   std::ifstream in{std::string(path), std::ios::binary};
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  std::vector<std::string> lines;
+  ProfileText file;
+  file.byteOrderMark = text.starts_with(kByteOrderMark);
+  if (file.byteOrderMark) text.erase(0, kByteOrderMark.size());
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
     if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(std::move(line));
+    file.lines.push_back(std::move(line));
     start = end + 1;
   }
-  return lines;
+  return file;
 }
 
-bool SaveLines(std::string_view path, const std::vector<std::string>& lines) {
+// A rewrite keeps the byte-order mark: without it, a second mark at the start of the first line would
+// become the mark, and the line another one.
+bool Save(std::string_view path, const ProfileText& file) {
   std::ofstream out{std::string(path), std::ios::binary | std::ios::trunc};
-  for (const std::string& line : lines) out << line << "\r\n";
+  if (file.byteOrderMark) out << kByteOrderMark;
+  for (const std::string& line : file.lines) out << line << "\r\n";
   return static_cast<bool>(out.flush());
 }
 
@@ -119,7 +131,7 @@ std::size_t FakeProfileFile::Read(std::string_view path, std::string_view sectio
   calls.push_back("Read " + std::string(section) + " " + std::string(key));
   value.clear();
   if (bufferChars == 0) return 0;
-  const std::vector<std::string> lines = LoadLines(path);
+  const std::vector<std::string> lines = Load(path).lines;
   const auto range = FindSection(lines, section);
   if (!range) return 0;
   const auto line = FindKey(lines, *range, key);
@@ -132,24 +144,25 @@ std::size_t FakeProfileFile::Read(std::string_view path, std::string_view sectio
 bool FakeProfileFile::Write(std::string_view path, std::string_view section, std::string_view key,
                             std::string_view value) {
   calls.push_back("Write " + std::string(section) + " " + std::string(key) + "=" + std::string(value));
-  std::vector<std::string> lines = LoadLines(path);
+  ProfileText file = Load(path);
+  std::vector<std::string>& lines = file.lines;
   const std::string entry = std::string(key) + "=" + std::string(value);
   const auto range = FindSection(lines, section);
   if (!range) {
     lines.push_back("[" + std::string(section) + "]");
     lines.push_back(entry);
-    return SaveLines(path, lines);
+    return Save(path, file);
   }
   if (const auto line = FindKey(lines, *range, key)) {
     // The key keeps the spelling it has in the file.
     lines[*line] = std::string(ParseEntry(lines[*line])->key) + "=" + std::string(value);
-    return SaveLines(path, lines);
+    return Save(path, file);
   }
   // After the section's last non-blank line, so blank lines before the next section stay there.
   std::size_t insert = range->last;
   while (insert > range->first && TrimBlanks(lines[insert - 1]).empty()) --insert;
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), entry);
-  return SaveLines(path, lines);
+  return Save(path, file);
 }
 
 }  // namespace zv::platform

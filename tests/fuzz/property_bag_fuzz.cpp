@@ -13,12 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cpumonitor/cpu_monitor.h"
-#include "platform/fake/fake_memory_status.h"
-#include "platform/fake/fake_regional_settings.h"
-#include "platform/fake/fake_registry.h"
-#include "platform/fake/fake_system_counters.h"
 #include "tests/command_rig.h"
+#include "tests/cpumonitor_rig.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {
@@ -118,15 +114,8 @@ const std::vector<std::string>& ControlPropertyNames() {
     zv::platform::RecordingPropertyBag bag;
     zv::testing::CommandRig button;
     button.button.ReadProperties(bag);
-    zv::platform::FakeSystemCounters counters;
-    zv::platform::FakeMemoryStatus memory;
-    zv::platform::FakeRegistry registry;
-    zv::headless::ScriptedMessageBoxes messages;
-    zv::platform::FakeRegionalSettings regional;
-    zv::cpumonitor::ModuleCpuMonitorSupport support{{counters, memory, registry, messages}};
-    zv::platform::RecordingControlHost host;
-    zv::cpumonitor::CpuMonitor monitor{"CpuMonitor", host, support, regional};
-    monitor.ReadProperties(bag);
+    zv::testing::MonitorRig monitor;
+    monitor.monitor.ReadProperties(bag);
     return bag.reads;
   }();
   return names;
@@ -213,27 +202,17 @@ void CheckButton(const PropertyBag& saved) {
   Check(SameBag(written, again), "the button writes another bag after reading what it wrote");
 }
 
+// The monitor likewise, drawn at the status page's size.
 void CheckMonitor(const PropertyBag& saved) {
-  zv::platform::FakeSystemCounters counters;
-  zv::platform::FakeMemoryStatus memory;
-  zv::platform::FakeRegistry registry;
-  zv::headless::ScriptedMessageBoxes messages;
-  zv::platform::FakeRegionalSettings regional;
-  zv::cpumonitor::ModuleCpuMonitorSupport support{{counters, memory, registry, messages}};
   PropertyBag written, again;
   {
-    zv::platform::RecordingControlHost host;
-    zv::cpumonitor::CpuMonitor monitor{"CpuMonitor", host, support, regional};
-    monitor.ReadProperties(saved);
-    monitor.Move(0, 0, 100 * zv::kTwipsPerPixel, 41 * zv::kTwipsPerPixel);
-    zv::HostTextRenderer text;
-    zv::headless::HeadlessSurface surface(monitor, text);
-    monitor.WriteProperties(written);
+    zv::testing::MonitorRig first;
+    first.Load(saved);
+    first.monitor.WriteProperties(written);
   }
-  zv::platform::RecordingControlHost host;
-  zv::cpumonitor::CpuMonitor monitor{"CpuMonitor", host, support, regional};
-  monitor.ReadProperties(written);
-  monitor.WriteProperties(again);
+  zv::testing::MonitorRig second;
+  second.monitor.ReadProperties(written);
+  second.monitor.WriteProperties(again);
   Check(SameBag(written, again), "the monitor writes another bag after reading what it wrote");
 }
 

@@ -33,8 +33,8 @@ export -f run_target
 export seconds out
 printf '%s\n' "${readers[@]}" | xargs -P "${JOBS:-1}" -I{} bash -c 'run_target {}'
 
-# stat NAME LOG: a figure of libFuzzer's final statistics.
-stat() { awk -v name="stat::$1:" '$1 == name { print $2 }' "$2"; }
+# final_stat NAME LOG: a figure of libFuzzer's final statistics.
+final_stat() { awk -v name="stat::$1:" '$1 == name { print $2 }' "$2"; }
 
 findings=0
 printf '%-18s %8s %14s %10s %9s %8s\n' reader seconds executions "per second" "new units" findings
@@ -42,8 +42,8 @@ for reader in "${readers[@]}"; do
   log="$out/$reader.log"
   found=$(find "$out/findings" -name "$reader-*" | wc -l)
   findings=$((findings + found))
-  printf '%-18s %8s %14s %10s %9s %8s\n' "$reader" "$seconds" "$(stat number_of_executed_units "$log")" \
-    "$(stat average_exec_per_sec "$log")" "$(stat new_units_added "$log")" "$found"
+  printf '%-18s %8s %14s %10s %9s %8s\n' "$reader" "$seconds" "$(final_stat number_of_executed_units "$log")" \
+    "$(final_stat average_exec_per_sec "$log")" "$(final_stat new_units_added "$log")" "$found"
   if ((found > 0)); then
     grep -E '^(==[0-9]+==ERROR|SUMMARY|[A-Z][a-z]+[A-Za-z ]*: )' "$log" | grep -v '^INFO:' | head -5 | sed 's/^/    /'
   fi
